@@ -1,0 +1,39 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/headless/HeadlessServices.h"
+
+namespace amort {
+
+// Runs the real screens with no window, from commands one a line (see docs/architecture.md for the
+// protocol). Any bad line stops the run: a message naming the line on `errors`, exit status 2.
+class HeadlessRunner {
+public:
+    HeadlessRunner();
+    ~HeadlessRunner();
+
+    // Returns the exit status: 0 when every line ran, 2 at the first bad one.
+    int Run(std::istream& commands, std::ostream& out, std::ostream& errors);
+    // One line; throws BadLine.
+    void Execute(const std::string& line, std::ostream& out);
+
+    World& world() { return *world_; }
+    headless::HeadlessPlatform& platform() { return platform_; }
+    std::string Dump();
+
+    struct BadLine : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+private:
+    void RunFor(Ticks duration);
+    headless::HeadlessPlatform platform_;
+    Diagnostics diagnostics_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace amort

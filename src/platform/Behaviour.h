@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/ObjectId.h"
+
+namespace amort {
+
+class World;
+struct NumberFormat;
+struct Services;
+
+// A component of a screen object, driven by the runtime: created once when its screen is built,
+// started before its first frame, called every frame. Its public no-argument operations that a
+// button can run are registered by name as actions.
+class Behaviour {
+public:
+    explicit Behaviour(std::string kind) : kind_(std::move(kind)) {}
+    virtual ~Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    virtual void Created() {}
+    virtual void Start() {}
+    virtual void Frame() {}
+
+    // The class name buttons use in "Class.Action".
+    const std::string& Kind() const { return kind_; }
+    bool HasAction(std::string_view name) const;
+    // Runs the action; false when there is none by that name.
+    bool RunAction(std::string_view name);
+
+    ObjectId Object() const { return object_; }
+
+protected:
+    World& world() const { return *world_; }
+    const Services& services() const;
+    const NumberFormat& Numbers() const;
+
+    void RegisterAction(std::string name, std::function<void()> action);
+    // Runs `step` once, in the first frame at or after `seconds` from now on the runtime clock.
+    // The step ends with this behaviour's object.
+    void After(double seconds, std::function<void()> step);
+
+private:
+    friend class World;
+    std::string kind_;
+    World* world_ = nullptr;
+    ObjectId object_{};
+    bool started_ = false;
+    std::map<std::string, std::function<void()>, std::less<>> actions_;
+};
+
+}  // namespace amort

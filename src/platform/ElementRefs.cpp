@@ -1,0 +1,40 @@
+#include "platform/ElementRefs.h"
+
+#include "platform/World.h"
+
+namespace amort {
+
+ScreenObject& ElementRef::Object() const {
+    if (!IsSet()) throw MissingObject("an element reference was never set by the screen");
+    return world_->Get(id_);
+}
+
+template <class T>
+T& ElementRef::ElementOf(const char* kind) const {
+    ScreenObject& object = Object();
+    if (T* element = object.ElementAs<T>()) return *element;
+    throw MissingObject("object '" + object.name + "' is not " + kind);
+}
+
+const std::string& LabelRef::Text() const { return ElementOf<LabelElement>("a label").text; }
+void LabelRef::SetText(std::string text) const {
+    ElementOf<LabelElement>("a label").text = std::move(text);
+}
+void LabelRef::Append(std::string_view piece) const {
+    ElementOf<LabelElement>("a label").text.append(piece);
+}
+Rgba LabelRef::Colour() const { return ElementOf<LabelElement>("a label").colour; }
+void LabelRef::SetColour(Rgba colour) const { ElementOf<LabelElement>("a label").colour = colour; }
+
+const std::string& InputRef::Text() const { return ElementOf<InputElement>("an input field").text; }
+
+void PanelRef::Show() const { Object().shown = true; }
+void PanelRef::Hide() const { Object().shown = false; }
+bool PanelRef::Shown() const { return Object().shown; }
+
+Rgba PictureRef::Colour() const { return ElementOf<PictureElement>("a picture").colour; }
+void PictureRef::SetColour(Rgba colour) const {
+    ElementOf<PictureElement>("a picture").colour = colour;
+}
+
+}  // namespace amort

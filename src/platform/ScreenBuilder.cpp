@@ -1,0 +1,49 @@
+#include "platform/ScreenBuilder.h"
+
+namespace amort {
+
+ObjectId ScreenBuilder::Panel(std::string name, ObjectId parent, std::string tag) {
+    return world_.CreateObject(std::move(name), parent, {}, StyleRole::None, std::move(tag));
+}
+
+ObjectId ScreenBuilder::Container(std::string name, ObjectId parent, Layout layout,
+                                  StyleRole role, int columns) {
+    ContainerElement container;
+    container.layout = layout;
+    container.columns = columns;
+    return world_.CreateObject(std::move(name), parent, container, role);
+}
+
+ObjectId ScreenBuilder::Label(std::string name, ObjectId parent, std::string text,
+                              StyleRole role) {
+    LabelElement label;
+    label.text = std::move(text);
+    return world_.CreateObject(std::move(name), parent, std::move(label), role);
+}
+
+ObjectId ScreenBuilder::Input(std::string name, ObjectId parent, ContentType type,
+                              std::string placeholder, int maxLength) {
+    InputElement input;
+    input.contentType = type;
+    input.placeholder = std::move(placeholder);
+    input.maxLength = maxLength;
+    return world_.CreateObject(std::move(name), parent, std::move(input), StyleRole::Body);
+}
+
+ObjectId ScreenBuilder::Button(ObjectId parent, std::string action, std::string caption,
+                               StyleRole role) {
+    ButtonElement button;
+    button.caption = std::move(caption);
+    button.action = action;
+    return world_.CreateObject(std::move(action), parent, std::move(button), role);
+}
+
+ObjectId ScreenBuilder::Picture(std::string name, ObjectId parent, std::string imageId,
+                                Rgba colour) {
+    PictureElement picture;
+    picture.imageId = std::move(imageId);
+    picture.colour = colour;
+    return world_.CreateObject(std::move(name), parent, std::move(picture), StyleRole::None);
+}
+
+}  // namespace amort

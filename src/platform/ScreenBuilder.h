@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ElementRefs.h"
+#include "platform/World.h"
+
+namespace amort {
+
+// What a screen definition uses to create its objects in order and bind behaviour fields to them.
+// Every creator returns the new object's id; `parent` None puts the object at the screen's root.
+class ScreenBuilder {
+public:
+    explicit ScreenBuilder(World& world) : world_(world) {}
+
+    ObjectId Panel(std::string name, ObjectId parent = ObjectId::None, std::string tag = {});
+    ObjectId Container(std::string name, ObjectId parent, Layout layout,
+                       StyleRole role = StyleRole::None, int columns = 1);
+    ObjectId Label(std::string name, ObjectId parent, std::string text,
+                   StyleRole role = StyleRole::Body);
+    ObjectId Input(std::string name, ObjectId parent, ContentType type,
+                   std::string placeholder = {}, int maxLength = 0);
+    // The button is named after its action, "Class.Action".
+    ObjectId Button(ObjectId parent, std::string action, std::string caption,
+                    StyleRole role = StyleRole::PrimaryButton);
+    ObjectId Picture(std::string name, ObjectId parent, std::string imageId, Rgba colour);
+
+    template <class T, class... Args>
+    T& Add(ObjectId object, Args&&... args) {
+        return world_.AddBehaviour<T>(object, std::forward<Args>(args)...);
+    }
+
+    LabelRef LabelAt(ObjectId id) { return LabelRef(world_, id); }
+    InputRef InputAt(ObjectId id) { return InputRef(world_, id); }
+    PanelRef PanelAt(ObjectId id) { return PanelRef(world_, id); }
+    PictureRef PictureAt(ObjectId id) { return PictureRef(world_, id); }
+
+    void Hide(ObjectId id) { world_.Get(id).shown = false; }
+    World& world() { return world_; }
+
+private:
+    World& world_;
+};
+
+}  // namespace amort

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/AdService.h"
+#include "platform/NumberText.h"
+#include "platform/PlatformLog.h"
+#include "platform/Reachability.h"
+
+namespace amort {
+
+// What the platform lends the runtime. None of it is owned here: it outlives the World.
+struct Services {
+    ReachabilitySource* reachability = nullptr;
+    PlatformLog* log = nullptr;
+    AdService* ads = nullptr;
+    const NumberFormat* numbers = nullptr;
+};
+
+}  // namespace amort

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Clock.h"
+#include "platform/Diagnostics.h"
+#include "platform/Failures.h"
+#include "platform/ScreenObject.h"
+#include "platform/Services.h"
+
+namespace amort {
+
+class World;
+class ScreenBuilder;
+
+// Creates the objects of a screen, in definition order, and binds behaviour fields to elements.
+using ScreenDefinition = std::function<void(ScreenBuilder&)>;
+
+// The screen runtime of one running app: screens in build order, the live objects, the clock and
+// the timed steps. Single-threaded: everything here runs on the main thread.
+//
+// Frame order: (1) a pending load, (2) start calls, (3) frame calls in definition order, (4) timed
+// steps that have come due, in the order they fell due, (5) destructions requested meanwhile.
+class World {
+public:
+    explicit World(Services services, Diagnostics* diagnostics = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- screens ---
+    void RegisterScreen(std::string name, ScreenDefinition definition);
+    int ScreenCount() const { return static_cast<int>(screens_.size()); }
+    const std::string& ScreenName(int index) const;
+    std::optional<int> ScreenIndex(std::string_view name) const;
+    // Deferred to the start of the next frame; an unknown screen leaves the current one.
+    void LoadScreen(std::string_view name);
+    void LoadScreen(std::int64_t buildIndex);
+    int ActiveIndex() const { return activeIndex_; }  // -1 before the first load
+    const std::string& ActiveName() const;
+    // Grows by one at every load, so a front end can tell when to rebuild.
+    std::uint64_t ScreenGeneration() const { return generation_; }
+
+    // --- the loop ---
+    void RunFrame(Ticks elapsed = kFrame);
+    Ticks Now() const { return now_; }
+
+    // --- objects ---
+    ObjectId CreateObject(std::string name, ObjectId parent = ObjectId::None, Element element = {},
+                          StyleRole role = StyleRole::None, std::string tag = {});
+    template <class T, class... Args>
+    T& AddBehaviour(ObjectId id, Args&&... args);
+    void Destroy(ObjectId id);  // deferred to the end of the frame; harmless twice
+    void MarkPersistent(ObjectId id);
+    // The one-per-tag rule of the persistent services: when two or more live objects bear `tag`,
+    // this one destroys itself, so the first one and its values stay; in every case it is then
+    // marked persistent (a destroyed duplicate is gone at the end of the frame all the same).
+    void KeepFirstPersistent(ObjectId id, std::string_view tag);
+
+    ScreenObject* Find(ObjectId id);
+    const ScreenObject* Find(ObjectId id) const;
+    ScreenObject& Get(ObjectId id);  // throws MissingObject
+    // The live object of that name (the newest when several share it), or None.
+    ObjectId FindByName(std::string_view name) const;
+    // Live objects, in creation order.
+    std::vector<ObjectId> Objects() const;
+    // Shown only if it and all its ancestors are shown.
+    bool EffectivelyShown(ObjectId id) const;
+
+    int CountWithTag(std::string_view tag) const;
+    ObjectId FindWithTag(std::string_view tag) const;  // throws MissingObject
+    template <class T>
+    T* Component(ObjectId id);
+    // The single live behaviour of that type; throws MissingObject when there is none.
+    template <class T>
+    T& Single();
+
+    // --- input, between frames ---
+    // Runs the action bound to the button, inside the guard. Returns false (and reports) when the
+    // object is not a button or its action does not resolve.
+    bool Press(ObjectId button);
+    void SetInputText(ObjectId field, std::string text);
+
+    const Services& services() const { return services_; }
+    Diagnostics& diagnostics() { return *diagnostics_; }
+
+    // Runs `call` inside the failure guard; `what` names it in the diagnostics.
+    bool Guarded(std::string_view what, const std::function<void()>& call);
+
+private:
+    friend class Behaviour;
+    struct Screen {
+        std::string name;
+        ScreenDefinition definition;
+    };
+    struct Step {
+        Ticks due;
+        std::uint64_t sequence;
+        ObjectId owner;
+        std::function<void()> run;
+    };
+
+    void Schedule(ObjectId owner, double seconds, std::function<void()> step);
+    void PerformLoad(int index);
+    void RunStarts();
+    void RunFrames();
+    void RunDueSteps();
+    void FlushDestructions();
+    void Erase(const std::function<bool(const ScreenObject&)>& which);
+    bool IsLive(const ScreenObject& object) const { return !object.dying; }
+    std::string Describe(const ScreenObject& object, const Behaviour& behaviour,
+                         std::string_view call) const;
+    void Attach(ScreenObject& object, std::unique_ptr<Behaviour> behaviour);
+
+    Services services_;
+    std::unique_ptr<Diagnostics> ownDiagnostics_;
+    Diagnostics* diagnostics_;
+    std::vector<Screen> screens_;
+    std::optional<int> pendingLoad_;
+    int activeIndex_ = -1;
+    std::uint64_t generation_ = 0;
+    Ticks now_{0};
+    std::uint64_t nextId_ = 1;
+    std::uint64_t nextStep_ = 1;
+    std::vector<std::unique_ptr<ScreenObject>> objects_;
+    std::unordered_map<std::uint64_t, ScreenObject*> index_;  // every object of objects_ by id
+    std::vector<Step> steps_;
+    bool destructionPending_ = false;
+};
+
+template <class T, class... Args>
+T& World::AddBehaviour(ObjectId id, Args&&... args) {
+    auto behaviour = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *behaviour;
+    Attach(Get(id), std::move(behaviour));
+    return ref;
+}
+
+template <class T>
+T* World::Component(ObjectId id) {
+    ScreenObject* object = Find(id);
+    if (object == nullptr || object->dying) return nullptr;
+    for (auto& behaviour : object->behaviours) {
+        if (auto* typed = dynamic_cast<T*>(behaviour.get())) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+T& World::Single() {
+    for (auto& object : objects_) {
+        if (object->dying) continue;
+        for (auto& behaviour : object->behaviours) {
+            if (auto* typed = dynamic_cast<T*>(behaviour.get())) return *typed;
+        }
+    }
+    throw MissingObject("no live behaviour of the kind asked for");
+}
+
+}  // namespace amort

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/AdService.h"
+#include "platform/NumberText.h"
+#include "platform/PlatformLog.h"
+#include "platform/Reachability.h"
+#include "platform/Services.h"
+
+namespace amort::headless {
+
+// Reachability that tests and the runner set by hand.
+class ManualReachability : public ReachabilitySource {
+public:
+    Reachability Current() override { return state; }
+    Reachability state = Reachability::ReachableViaLocalAreaNetwork;
+};
+
+// Records every line written to the platform log.
+class RecordingLog : public PlatformLog {
+public:
+    void Write(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+// An ad service that records what it is asked and whose events are delivered by hand.
+class RecordingAdService : public AdService {
+public:
+    enum class BannerState { None, Shown, Hidden, Destroyed };
+    enum class InterstitialState { None, Created, Loading, Loaded, Shown, Destroyed };
+
+    void Initialise(std::string_view appId) override;
+    BannerHandle CreateBanner(std::string_view unitId, BannerSize size, AdPosition position) override;
+    void LoadBanner(BannerHandle banner, const AdRequest& request) override;
+    void ShowBanner(BannerHandle banner) override;
+    void HideBanner(BannerHandle banner) override;
+    void DestroyBanner(BannerHandle banner) override;
+    InterstitialHandle CreateInterstitial(std::string_view unitId) override;
+    void SubscribeClosed(InterstitialHandle interstitial, AdEventHandler handler) override;
+    void SubscribeLoaded(InterstitialHandle interstitial, AdEventHandler handler) override;
+    void LoadInterstitial(InterstitialHandle interstitial, const AdRequest& request) override;
+    void ShowInterstitial(InterstitialHandle interstitial) override;
+    void DestroyInterstitial(InterstitialHandle interstitial) override;
+
+    // The newest interstitial finishes loading; its handlers run on a thread of their own.
+    // False when no interstitial is loading.
+    bool DeliverLoadedFromThread();
+    // As DeliverLoadedFromThread, on the calling thread.
+    bool DeliverLoaded();
+    // The user closes the interstitial shown; false when none is shown.
+    bool DeliverClosed();
+
+    // State of the newest banner / interstitial (None before the first).
+    BannerState Banner() const;
+    InterstitialState Interstitial() const;
+    int LiveBanners() const;
+    int LiveInterstitials() const;
+    // Every call, in order: "Initialise <id>", "CreateBanner <unit>", "LoadBanner #1", ...
+    std::vector<std::string> Calls() const;
+
+    static const char* Name(BannerState state);
+    static const char* Name(InterstitialState state);
+
+private:
+    struct InterstitialRecord {
+        InterstitialState state = InterstitialState::Created;
+        std::vector<AdEventHandler> closed;
+        std::vector<AdEventHandler> loaded;
+    };
+    void Record(std::string call);
+    bool Deliver(bool onThread);
+
+    mutable std::mutex mutex_;
+    std::uint64_t nextHandle_ = 1;
+    std::map<std::uint64_t, BannerState> banners_;
+    std::map<std::uint64_t, InterstitialRecord> interstitials_;
+    std::uint64_t newestBanner_ = 0;
+    std::uint64_t newestInterstitial_ = 0;
+    std::vector<std::string> calls_;
+};
+
+// Everything a World needs with no device behind it.
+struct HeadlessPlatform {
+    ManualReachability reachability;
+    RecordingLog log;
+    RecordingAdService ads;
+    NumberFormat numbers;
+
+    Services services() { return Services{&reachability, &log, &ads, &numbers}; }
+};
+
+}  // namespace amort::headless

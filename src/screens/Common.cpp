@@ -1,0 +1,33 @@
+#include "screens/Common.h"
+
+#include "shell/AdmobManager.h"
+#include "shell/PageLoad.h"
+#include "shell/WithInfos.h"
+
+namespace amort::screens {
+
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack) {
+    const ObjectId record = b.Panel("withInfos", ObjectId::None, WithInfos::kTag);
+    b.Add<WithInfos>(record);
+    const ObjectId ads = b.Panel("Ads", ObjectId::None, AdmobManager::kTag);
+    b.Add<AdmobManager>(ads);
+
+    ScreenFrame frame{};
+    frame.root = b.Container("screen", ObjectId::None, Layout::Column);
+    frame.navigation = b.Panel("navigation", frame.root);
+    b.Add<PageLoad>(frame.navigation);
+    const ObjectId header = b.Container("header", frame.root, Layout::Row, StyleRole::Heading);
+    if (withBack) b.Button(header, "PageLoad.MenuPage", "< Menu", StyleRole::SecondaryButton);
+    b.Label("title", header, title, StyleRole::Title);
+    frame.body = b.Container("body", frame.root, Layout::Scroll);
+    return frame;
+}
+
+ObjectId CaptionedInput(ScreenBuilder& b, ObjectId parent, const std::string& name,
+                        const std::string& caption, ContentType type,
+                        const std::string& placeholder, int maxLength) {
+    b.Label(name + ".caption", parent, caption, StyleRole::Caption);
+    return b.Input(name, parent, type, placeholder, maxLength);
+}
+
+}  // namespace amort::screens

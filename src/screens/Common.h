@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ScreenBuilder.h"
+
+namespace amort::screens {
+
+// The objects every screen starts with.
+struct ScreenFrame {
+    ObjectId root;        // "screen": the whole screen, a column
+    ObjectId navigation;  // "navigation": holds the screen's PageLoad
+    ObjectId body;        // "body": a scroll area under the header
+};
+
+// The persistent services (asset record, ad manager; a later copy destroys itself), the header
+// with `title` and, unless `withBack` is false, a button back to the menu; then an empty body.
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true);
+
+// A caption above an input field, both in `parent`; returns the field.
+ObjectId CaptionedInput(ScreenBuilder& b, ObjectId parent, const std::string& name,
+                        const std::string& caption, ContentType type,
+                        const std::string& placeholder = {}, int maxLength = 9);
+
+}  // namespace amort::screens

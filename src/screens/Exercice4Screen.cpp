@@ -1,0 +1,9 @@
+#include "screens/Common.h"
+#include "screens/Screens.h"
+
+namespace amort::screens {
+
+// Placeholder until the screen is built: header and way back only.
+void DefineExercice4(ScreenBuilder& b) { BeginScreen(b, "Exercice4"); }
+
+}  // namespace amort::screens

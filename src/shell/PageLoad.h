@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace amort {
+
+// The navigation buttons of the app's screens. Stateless: each action changes the screen,
+// sometimes after a call to the ad manager, or forwards a press to the table form.
+class PageLoad : public Behaviour {
+public:
+    PageLoad();
+
+    void ExercicePassePartout();
+    void VosExercices();
+    void Infos();
+    void MenuPage();
+    void Verification();
+    void Verification2();
+    void LoadNextExercice();
+};
+
+}  // namespace amort

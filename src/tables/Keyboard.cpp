@@ -1,0 +1,76 @@
+#include "tables/Keyboard.h"
+
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/World.h"
+#include "shell/AdmobManager.h"
+#include "shell/WithInfos.h"
+
+namespace amort {
+
+namespace {
+constexpr const char* kDeuxDurees = "**Champ Incorrect: Nombre D'annee.";
+constexpr const char* kAucuneDuree = "**Champ Incomplet: Nombre D'annee.";
+constexpr const char* kObligatoire =
+    "**Information Obligatoir: Date d'aquisition en jour, en mois,en annee et Valeur d'Origne.";
+constexpr const char* kAnnees =
+    "**Information Incorect: Nombre D'annee doit etre comprise entre 3 et 10";
+constexpr const char* kTaux = "**Information Incorect: Le Taux doit etre comprit entre 1% et 100%";
+constexpr const char* kJourMois = "**Informations Incorect: Jour et Mois";
+constexpr const char* kValeur = "**Valeur d'Origine doit etre Positive";
+}  // namespace
+
+Keyboard::Keyboard() : Behaviour("Keyboard") {
+    RegisterAction("Verification", [this] { Verification(); });
+    RegisterAction("Verification2", [this] { Verification2(); });
+}
+
+void Keyboard::Verification() { Submit(true, "ResultatTabConstant"); }
+
+void Keyboard::Verification2() { Submit(false, "ResultatTabDegressif"); }
+
+bool Keyboard::Check() {
+    // Each number is the integer parse of the field's current text, taken at the test that needs
+    // it; a rejected text ends the action here, silently.
+    auto number = [](const InputRef& field) { return IntegerParse(field.Text()); };
+    auto fail = [this](const char* message) {
+        infosText.SetText(message);
+        return false;
+    };
+    const bool hasYears = !inputTextna.IsEmpty();
+    const bool hasRate = !inputTexttaux.IsEmpty();
+    if (hasYears && hasRate) return fail(kDeuxDurees);
+    if (!hasYears && !hasRate) return fail(kAucuneDuree);
+    if (inputTextdaa.IsEmpty() || inputTextdaj.IsEmpty() || inputTextdam.IsEmpty() ||
+        inputTextvo.IsEmpty()) {
+        return fail(kObligatoire);
+    }
+    if (!IsReachable(services().reachability->Current())) return fail(messages::kConnexion);
+    if (hasYears && (number(inputTextna) > 10 || number(inputTextna) <= 2)) return fail(kAnnees);
+    if (hasRate && (number(inputTexttaux) > 100 || number(inputTexttaux) <= 0)) return fail(kTaux);
+    if (number(inputTextdam) > 12 || number(inputTextdam) < 1 || number(inputTextdaj) > 31 ||
+        number(inputTextdaj) <= 0) {
+        return fail(kJourMois);
+    }
+    if (number(inputTextvo) <= 0) return fail(kValeur);
+    return true;
+}
+
+void Keyboard::Submit(bool constant, const char* screen) {
+    if (!Check()) return;
+    if (!inputTextna.IsEmpty()) {
+        naOui = true;
+        naTaux = inputTextna.Text();
+    } else {
+        naOui = false;
+        naTaux = inputTexttaux.Text();
+    }
+    WithInfos& record = world().Single<WithInfos>();
+    record.Information(naOui, *naTaux, inputTextdaa.Text(), inputTextdam.Text(),
+                       inputTextdaj.Text(), inputTextvo.Text());
+    record.ConsOuLineaire(constant);
+    world().Single<AdmobManager>().StartVideo();
+    world().LoadScreen(screen);
+}
+
+}  // namespace amort
