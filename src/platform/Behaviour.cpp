@@ -4,7 +4,9 @@
 
 namespace amort {
 
-bool Behaviour::HasAction(std::string_view name) const { return actions_.find(name) != actions_.end(); }
+bool Behaviour::HasAction(std::string_view name) const {
+    return actions_.find(name) != actions_.end();
+}
 
 bool Behaviour::RunAction(std::string_view name) {
     auto it = actions_.find(name);
@@ -13,9 +15,13 @@ bool Behaviour::RunAction(std::string_view name) {
     return true;
 }
 
-const Services& Behaviour::services() const { return world_->services(); }
+const Services& Behaviour::services() const {
+    return world_->services();
+}
 
-const NumberFormat& Behaviour::Numbers() const { return *world_->services().numbers; }
+const NumberFormat& Behaviour::Numbers() const {
+    return *world_->services().numbers;
+}
 
 void Behaviour::RegisterAction(std::string name, std::function<void()> action) {
     actions_[std::move(name)] = std::move(action);

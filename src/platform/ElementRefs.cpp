@@ -16,23 +16,39 @@ T& ElementRef::ElementOf(const char* kind) const {
     throw MissingObject("object '" + object.name + "' is not " + kind);
 }
 
-const std::string& LabelRef::Text() const { return ElementOf<LabelElement>("a label").text; }
+const std::string& LabelRef::Text() const {
+    return ElementOf<LabelElement>("a label").text;
+}
 void LabelRef::SetText(std::string text) const {
     ElementOf<LabelElement>("a label").text = std::move(text);
 }
 void LabelRef::Append(std::string_view piece) const {
     ElementOf<LabelElement>("a label").text.append(piece);
 }
-Rgba LabelRef::Colour() const { return ElementOf<LabelElement>("a label").colour; }
-void LabelRef::SetColour(Rgba colour) const { ElementOf<LabelElement>("a label").colour = colour; }
+Rgba LabelRef::Colour() const {
+    return ElementOf<LabelElement>("a label").colour;
+}
+void LabelRef::SetColour(Rgba colour) const {
+    ElementOf<LabelElement>("a label").colour = colour;
+}
 
-const std::string& InputRef::Text() const { return ElementOf<InputElement>("an input field").text; }
+const std::string& InputRef::Text() const {
+    return ElementOf<InputElement>("an input field").text;
+}
 
-void PanelRef::Show() const { Object().shown = true; }
-void PanelRef::Hide() const { Object().shown = false; }
-bool PanelRef::Shown() const { return Object().shown; }
+void PanelRef::Show() const {
+    Object().shown = true;
+}
+void PanelRef::Hide() const {
+    Object().shown = false;
+}
+bool PanelRef::Shown() const {
+    return Object().shown;
+}
 
-Rgba PictureRef::Colour() const { return ElementOf<PictureElement>("a picture").colour; }
+Rgba PictureRef::Colour() const {
+    return ElementOf<PictureElement>("a picture").colour;
+}
 void PictureRef::SetColour(Rgba colour) const {
     ElementOf<PictureElement>("a picture").colour = colour;
 }

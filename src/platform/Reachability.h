@@ -2,7 +2,11 @@
 
 namespace amort {
 
-enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class Reachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // The platform's report of internet reachability, answered fresh at every query.
 class ReachabilitySource {
@@ -12,6 +16,8 @@ public:
 };
 
 // Mobile data and local network both count as reachable.
-inline bool IsReachable(Reachability state) { return state != Reachability::NotReachable; }
+inline bool IsReachable(Reachability state) {
+    return state != Reachability::NotReachable;
+}
 
 }  // namespace amort

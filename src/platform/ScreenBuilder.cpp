@@ -6,16 +6,15 @@ ObjectId ScreenBuilder::Panel(std::string name, ObjectId parent, std::string tag
     return world_.CreateObject(std::move(name), parent, {}, StyleRole::None, std::move(tag));
 }
 
-ObjectId ScreenBuilder::Container(std::string name, ObjectId parent, Layout layout,
-                                  StyleRole role, int columns) {
+ObjectId ScreenBuilder::Container(std::string name, ObjectId parent, Layout layout, StyleRole role,
+                                  int columns) {
     ContainerElement container;
     container.layout = layout;
     container.columns = columns;
     return world_.CreateObject(std::move(name), parent, container, role);
 }
 
-ObjectId ScreenBuilder::Label(std::string name, ObjectId parent, std::string text,
-                              StyleRole role) {
+ObjectId ScreenBuilder::Label(std::string name, ObjectId parent, std::string text, StyleRole role) {
     LabelElement label;
     label.text = std::move(text);
     return world_.CreateObject(std::move(name), parent, std::move(label), role);

@@ -51,7 +51,9 @@ std::optional<int> World::ScreenIndex(std::string_view name) const {
     return std::nullopt;
 }
 
-const std::string& World::ActiveName() const { return ScreenName(activeIndex_); }
+const std::string& World::ActiveName() const {
+    return ScreenName(activeIndex_);
+}
 
 void World::LoadScreen(std::string_view name) {
     if (auto index = ScreenIndex(name)) {
@@ -85,8 +87,7 @@ void World::PerformLoad(int index) {
     // Persistent objects survive with their children; everything else of the old screen goes now.
     std::vector<ObjectId> kept;
     for (const auto& object : objects_) {
-        const bool parentKept =
-            std::find(kept.begin(), kept.end(), object->parent) != kept.end();
+        const bool parentKept = std::find(kept.begin(), kept.end(), object->parent) != kept.end();
         if (!object->dying && (object->persistent || parentKept)) kept.push_back(object->id);
     }
     Erase([&](const ScreenObject& object) {
@@ -165,7 +166,9 @@ void World::Erase(const std::function<bool(const ScreenObject&)>& which) {
         if (which(*object)) gone.push_back(object->id);
     }
     if (gone.empty()) return;
-    auto isGone = [&](ObjectId id) { return std::find(gone.begin(), gone.end(), id) != gone.end(); };
+    auto isGone = [&](ObjectId id) {
+        return std::find(gone.begin(), gone.end(), id) != gone.end();
+    };
     std::erase_if(steps_, [&](const Step& step) { return isGone(step.owner); });
     // Move the objects out first, so that a destructor looking the world up finds them gone.
     std::vector<std::unique_ptr<ScreenObject>> doomed;
@@ -211,7 +214,9 @@ void World::Destroy(ObjectId id) {
     }
 }
 
-void World::MarkPersistent(ObjectId id) { Get(id).persistent = true; }
+void World::MarkPersistent(ObjectId id) {
+    Get(id).persistent = true;
+}
 
 void World::KeepFirstPersistent(ObjectId id, std::string_view tag) {
     if (CountWithTag(tag) >= 2) Destroy(id);

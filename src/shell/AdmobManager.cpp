@@ -24,7 +24,9 @@ AdmobManager::~AdmobManager() {
     }
 }
 
-AdService& AdmobManager::Ads() const { return *service_; }
+AdService& AdmobManager::Ads() const {
+    return *service_;
+}
 
 void AdmobManager::Created() {
     service_ = services().ads;
@@ -38,7 +40,8 @@ void AdmobManager::Start() {
 
 void AdmobManager::ShowBanner() {
     if (bannerView.load() != 0) Ads().DestroyBanner(static_cast<BannerHandle>(bannerView.load()));
-    const BannerHandle banner = Ads().CreateBanner(bannerID, BannerSize::SmartBanner, AdPosition::Bottom);
+    const BannerHandle banner =
+        Ads().CreateBanner(bannerID, BannerSize::SmartBanner, AdPosition::Bottom);
     bannerView.store(static_cast<std::uint64_t>(banner));
     Ads().LoadBanner(banner, CreateAdRequest());
 }
@@ -80,7 +83,8 @@ void AdmobManager::Interstitiale_OnAdLoaded(InterstitialHandle, const AdEventArg
 
 void AdmobManager::Interstitiale_OnAdClosed(InterstitialHandle, const AdEventArgs&) {
     Ads().ShowBanner(static_cast<BannerHandle>(bannerView.load()));
-    Ads().LoadInterstitial(static_cast<InterstitialHandle>(interstitiale.load()), CreateAdRequest());
+    Ads().LoadInterstitial(static_cast<InterstitialHandle>(interstitiale.load()),
+                           CreateAdRequest());
 }
 
 }  // namespace amort

@@ -17,9 +17,13 @@ PageLoad::PageLoad() : Behaviour("PageLoad") {
     RegisterAction("LoadNextExercice", [this] { LoadNextExercice(); });
 }
 
-void PageLoad::ExercicePassePartout() { world().LoadScreen("ExercicesForAll"); }
+void PageLoad::ExercicePassePartout() {
+    world().LoadScreen("ExercicesForAll");
+}
 
-void PageLoad::VosExercices() { world().LoadScreen("YourExercices"); }
+void PageLoad::VosExercices() {
+    world().LoadScreen("YourExercices");
+}
 
 void PageLoad::Infos() {
     // The handle stays in the manager's field: only the next ShowBanner replaces it.

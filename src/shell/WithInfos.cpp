@@ -5,7 +5,9 @@
 
 namespace amort {
 
-void WithInfos::Created() { world().KeepFirstPersistent(Object(), kTag); }
+void WithInfos::Created() {
+    world().KeepFirstPersistent(Object(), kTag);
+}
 
 void WithInfos::Information(bool ouinon, std::string_view naTauxer, std::string_view daa,
                             std::string_view dam, std::string_view daj, std::string_view vo) {

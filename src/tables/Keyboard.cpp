@@ -25,9 +25,13 @@ Keyboard::Keyboard() : Behaviour("Keyboard") {
     RegisterAction("Verification2", [this] { Verification2(); });
 }
 
-void Keyboard::Verification() { Submit(true, "ResultatTabConstant"); }
+void Keyboard::Verification() {
+    Submit(true, "ResultatTabConstant");
+}
 
-void Keyboard::Verification2() { Submit(false, "ResultatTabDegressif"); }
+void Keyboard::Verification2() {
+    Submit(false, "ResultatTabDegressif");
+}
 
 bool Keyboard::Check() {
     // Each number is the integer parse of the field's current text, taken at the test that needs

@@ -75,7 +75,8 @@ Expected ReadExpected(const fs::path& path) {
         auto fields = Fields(line);
         if (fields[0] == "locales") {
             expected.locales.clear();
-            for (std::size_t i = 1; i < fields.size(); ++i) expected.locales.push_back(fields[i][0]);
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                expected.locales.push_back(fields[i][0]);
             continue;
         }
         if (fields.size() < 3) {
@@ -112,8 +113,8 @@ std::vector<Case> AllCases() {
 
 // Runs the runner on the script (after "locale ," when asked) and returns its dump lines.
 std::vector<std::string> RunScript(const fs::path& script, char locale, int& status) {
-    const fs::path input = fs::temp_directory_path() /
-                           ("amort-e2e-" + script.stem().string() + (locale == ',' ? "-comma" : ""));
+    const fs::path input = fs::temp_directory_path() / ("amort-e2e-" + script.stem().string() +
+                                                        (locale == ',' ? "-comma" : ""));
     {
         std::ofstream out(input);
         out << "locale " << locale << "\n";
@@ -127,7 +128,8 @@ std::vector<std::string> RunScript(const fs::path& script, char locale, int& sta
     std::string current;
     std::array<char, 4096> buffer{};
     std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) current.append(buffer.data(), got);
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        current.append(buffer.data(), got);
     status = pclose(pipe);
     std::stringstream stream(current);
     std::string line;
@@ -160,7 +162,8 @@ TEST_P(Script, DumpsShowTheExpectedTexts) {
 
 INSTANTIATE_TEST_SUITE_P(E2E, Script, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name + (info.param.locale == ',' ? "_comma" : "_point");
+                             std::string name =
+                                 info.param.name + (info.param.locale == ',' ? "_comma" : "_point");
                              for (char& ch : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              }

@@ -42,7 +42,9 @@ public:
         EXPECT_NE(id, ObjectId::None) << "no object named " << name;
         return id;
     }
-    void Type(std::string_view field, std::string text) { world_.SetInputText(Named(field), std::move(text)); }
+    void Type(std::string_view field, std::string text) {
+        world_.SetInputText(Named(field), std::move(text));
+    }
     // Presses the button, then runs one frame (as the runner does).
     void Press(std::string_view button) {
         EXPECT_TRUE(world_.Press(Named(button))) << "could not press " << button;

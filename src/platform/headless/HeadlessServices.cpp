@@ -5,10 +5,14 @@
 namespace amort::headless {
 
 namespace {
-std::string HandleText(std::uint64_t handle) { return "#" + std::to_string(handle); }
+std::string HandleText(std::uint64_t handle) {
+    return "#" + std::to_string(handle);
+}
 }  // namespace
 
-void RecordingAdService::Record(std::string call) { calls_.push_back(std::move(call)); }
+void RecordingAdService::Record(std::string call) {
+    calls_.push_back(std::move(call));
+}
 
 void RecordingAdService::Initialise(std::string_view appId) {
     std::lock_guard lock(mutex_);
@@ -30,7 +34,8 @@ void RecordingAdService::LoadBanner(BannerHandle banner, const AdRequest&) {
     Record("LoadBanner " + HandleText(handle));
     // A loaded banner shows itself, as the mobile services do.
     auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed) it->second = BannerState::Shown;
+    if (it != banners_.end() && it->second != BannerState::Destroyed)
+        it->second = BannerState::Shown;
 }
 
 void RecordingAdService::ShowBanner(BannerHandle banner) {
@@ -38,7 +43,8 @@ void RecordingAdService::ShowBanner(BannerHandle banner) {
     const auto handle = static_cast<std::uint64_t>(banner);
     Record("ShowBanner " + HandleText(handle));
     auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed) it->second = BannerState::Shown;
+    if (it != banners_.end() && it->second != BannerState::Destroyed)
+        it->second = BannerState::Shown;
 }
 
 void RecordingAdService::HideBanner(BannerHandle banner) {
@@ -46,7 +52,8 @@ void RecordingAdService::HideBanner(BannerHandle banner) {
     const auto handle = static_cast<std::uint64_t>(banner);
     Record("HideBanner " + HandleText(handle));
     auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed) it->second = BannerState::Hidden;
+    if (it != banners_.end() && it->second != BannerState::Destroyed)
+        it->second = BannerState::Hidden;
 }
 
 void RecordingAdService::DestroyBanner(BannerHandle banner) {
@@ -112,7 +119,8 @@ void RecordingAdService::DestroyInterstitial(InterstitialHandle interstitial) {
     const auto handle = static_cast<std::uint64_t>(interstitial);
     Record("DestroyInterstitial " + HandleText(handle));
     auto it = interstitials_.find(handle);
-    if (it != interstitials_.end()) it->second = InterstitialRecord{InterstitialState::Destroyed, {}, {}};
+    if (it != interstitials_.end())
+        it->second = InterstitialRecord{InterstitialState::Destroyed, {}, {}};
 }
 
 bool RecordingAdService::Deliver(bool onThread) {
@@ -121,7 +129,8 @@ bool RecordingAdService::Deliver(bool onThread) {
     {
         std::lock_guard lock(mutex_);
         auto it = interstitials_.find(newestInterstitial_);
-        if (it == interstitials_.end() || it->second.state != InterstitialState::Loading) return false;
+        if (it == interstitials_.end() || it->second.state != InterstitialState::Loading)
+            return false;
         it->second.state = InterstitialState::Loaded;
         handlers = it->second.loaded;
         sender = static_cast<InterstitialHandle>(newestInterstitial_);
@@ -139,8 +148,12 @@ bool RecordingAdService::Deliver(bool onThread) {
     return true;
 }
 
-bool RecordingAdService::DeliverLoadedFromThread() { return Deliver(true); }
-bool RecordingAdService::DeliverLoaded() { return Deliver(false); }
+bool RecordingAdService::DeliverLoadedFromThread() {
+    return Deliver(true);
+}
+bool RecordingAdService::DeliverLoaded() {
+    return Deliver(false);
+}
 
 bool RecordingAdService::DeliverClosed() {
     std::vector<AdEventHandler> handlers;
@@ -148,7 +161,8 @@ bool RecordingAdService::DeliverClosed() {
     {
         std::lock_guard lock(mutex_);
         auto it = interstitials_.find(newestInterstitial_);
-        if (it == interstitials_.end() || it->second.state != InterstitialState::Shown) return false;
+        if (it == interstitials_.end() || it->second.state != InterstitialState::Shown)
+            return false;
         it->second.state = InterstitialState::Created;  // closed: needs a new load to show again
         handlers = it->second.closed;
         sender = static_cast<InterstitialHandle>(newestInterstitial_);
@@ -192,22 +206,32 @@ std::vector<std::string> RecordingAdService::Calls() const {
 
 const char* RecordingAdService::Name(BannerState state) {
     switch (state) {
-        case BannerState::None: return "none";
-        case BannerState::Shown: return "shown";
-        case BannerState::Hidden: return "hidden";
-        case BannerState::Destroyed: return "destroyed";
+        case BannerState::None:
+            return "none";
+        case BannerState::Shown:
+            return "shown";
+        case BannerState::Hidden:
+            return "hidden";
+        case BannerState::Destroyed:
+            return "destroyed";
     }
     return "none";
 }
 
 const char* RecordingAdService::Name(InterstitialState state) {
     switch (state) {
-        case InterstitialState::None: return "none";
-        case InterstitialState::Created: return "none";
-        case InterstitialState::Loading: return "loading";
-        case InterstitialState::Loaded: return "loaded";
-        case InterstitialState::Shown: return "shown";
-        case InterstitialState::Destroyed: return "destroyed";
+        case InterstitialState::None:
+            return "none";
+        case InterstitialState::Created:
+            return "none";
+        case InterstitialState::Loading:
+            return "loading";
+        case InterstitialState::Loaded:
+            return "loaded";
+        case InterstitialState::Shown:
+            return "shown";
+        case InterstitialState::Destroyed:
+            return "destroyed";
     }
     return "none";
 }

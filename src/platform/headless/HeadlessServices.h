@@ -34,7 +34,8 @@ public:
     enum class InterstitialState { None, Created, Loading, Loaded, Shown, Destroyed };
 
     void Initialise(std::string_view appId) override;
-    BannerHandle CreateBanner(std::string_view unitId, BannerSize size, AdPosition position) override;
+    BannerHandle CreateBanner(std::string_view unitId, BannerSize size,
+                              AdPosition position) override;
     void LoadBanner(BannerHandle banner, const AdRequest& request) override;
     void ShowBanner(BannerHandle banner) override;
     void HideBanner(BannerHandle banner) override;
