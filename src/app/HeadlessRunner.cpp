@@ -1,186 +1,47 @@
 #include "app/HeadlessRunner.h"
 
-#include <charconv>
-#include <cmath>
-#include <istream>
-#include <nlohmann/json.hpp>
-#include <ostream>
-
 #include "screens/Catalogue.h"
-#include "shell/AdmobManager.h"
 
 namespace amort {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
 using headless::RecordingAdService;
-
-// A float colour component as the shortest decimal that reads back as that float.
-double Shortest(float value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = 0.0;
-    std::from_chars(buffer, end, result);
-    return result;
-}
-
-Json ColourJson(const Rgba& c) {
-    return Json::array({Shortest(c.r), Shortest(c.g), Shortest(c.b), Shortest(c.a)});
-}
-
-// Splits "command rest": the rest is everything after the one space that follows the command.
-std::pair<std::string, std::string> Split(const std::string& line) {
-    const auto space = line.find(' ');
-    if (space == std::string::npos) return {line, {}};
-    return {line.substr(0, space), line.substr(space + 1)};
-}
-
-}  // namespace
 
 HeadlessRunner::HeadlessRunner() : diagnostics_(/*echoToStderr=*/true) {
     world_ = std::make_unique<World>(platform_.services(), &diagnostics_);
     RegisterScreens(*world_);
+    ScriptDevice& device = *this;
+    commands_ = std::make_unique<ScriptCommands>(*world_, device);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
 
 int HeadlessRunner::Run(std::istream& commands, std::ostream& out, std::ostream& errors) {
-    std::string line;
-    int number = 0;
-    while (std::getline(commands, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        try {
-            Execute(line.substr(first), out);
-        } catch (const std::exception& failure) {
-            errors << "line " << number << ": " << failure.what() << " (" << line << ")\n";
-            return 2;
-        }
-    }
-    out.flush();
-    return 0;
-}
-
-void HeadlessRunner::RunFor(Ticks duration) {
-    const Ticks end = world_->Now() + duration;
-    while (world_->Now() < end) world_->RunFrame(kFrame);
+    return commands_->Run(commands, out, errors);
 }
 
 void HeadlessRunner::Execute(const std::string& line, std::ostream& out) {
-    auto [command, rest] = Split(line);
-    if (command == "locale") {
-        if (rest != "." && rest != ",") throw BadLine("locale takes . or ,");
-        platform_.numbers.decimalSeparator = rest[0];
-    } else if (command == "reachability") {
-        if (rest == "none") {
-            platform_.reachability.state = Reachability::NotReachable;
-        } else if (rest == "carrier") {
-            platform_.reachability.state = Reachability::ReachableViaCarrierDataNetwork;
-        } else if (rest == "lan") {
-            platform_.reachability.state = Reachability::ReachableViaLocalAreaNetwork;
-        } else {
-            throw BadLine("reachability takes none, carrier or lan");
-        }
-    } else if (command == "open") {
-        std::optional<int> index;
-        if (!rest.empty() && rest[0] == '#') {
-            int value = -1;
-            const auto* end = rest.data() + rest.size();
-            auto [ptr, ec] = std::from_chars(rest.data() + 1, end, value);
-            if (ec == std::errc() && ptr == end && value >= 0 && value < world_->ScreenCount()) {
-                index = value;
-            }
-        } else {
-            index = world_->ScreenIndex(rest);
-        }
-        if (!index) throw BadLine("unknown screen '" + rest + "'");
-        world_->LoadScreen(static_cast<std::int64_t>(*index));
-        world_->RunFrame(kFrame);
-    } else if (command == "type") {
-        auto [name, text] = Split(rest);
-        const ObjectId id = world_->FindByName(name);
-        const ScreenObject* object = world_->Find(id);
-        if (object == nullptr || object->ElementAs<InputElement>() == nullptr) {
-            throw BadLine("no input field named '" + name + "'");
-        }
-        world_->SetInputText(id, text);
-    } else if (command == "press") {
-        const ObjectId id = world_->FindByName(rest);
-        const ScreenObject* object = world_->Find(id);
-        if (object == nullptr || object->ElementAs<ButtonElement>() == nullptr) {
-            throw BadLine("no button named '" + rest + "'");
-        }
-        if (!world_->EffectivelyShown(id)) throw BadLine("button '" + rest + "' is hidden");
-        if (!world_->Press(id)) throw BadLine("button '" + rest + "' has no action on the screen");
-        world_->RunFrame(kFrame);
-    } else if (command == "frames") {
-        int count = -1;
-        const auto* end = rest.data() + rest.size();
-        auto [ptr, ec] = std::from_chars(rest.data(), end, count);
-        if (ec != std::errc() || ptr != end || count < 0) throw BadLine("frames takes a count");
-        for (int i = 0; i < count; ++i) world_->RunFrame(kFrame);
-    } else if (command == "wait") {
-        double seconds = -1.0;
-        const auto* end = rest.data() + rest.size();
-        auto [ptr, ec] = std::from_chars(rest.data(), end, seconds);
-        if (ec != std::errc() || ptr != end || !(seconds >= 0.0) || seconds > 86400.0) {
-            throw BadLine("wait takes seconds, 0 to 86400");
-        }
-        RunFor(SecondsToTicks(seconds));
-    } else if (command == "ad") {
-        if (rest == "loaded") {
-            platform_.ads.DeliverLoadedFromThread();
-        } else if (rest == "closed") {
-            platform_.ads.DeliverClosed();
-        } else {
-            throw BadLine("ad takes loaded or closed");
-        }
-    } else if (command == "dump") {
-        if (!rest.empty()) throw BadLine("dump takes nothing");
-        out << Dump() << '\n';
-    } else {
-        throw BadLine("unknown command '" + command + "'");
-    }
+    commands_->Execute(line, out);
+}
+
+void HeadlessRunner::SetDecimalSeparator(char separator) {
+    platform_.numbers.decimalSeparator = separator;
+}
+
+void HeadlessRunner::SetReachability(Reachability state) {
+    platform_.reachability.state = state;
+}
+
+void HeadlessRunner::AdLoaded() {
+    platform_.ads.DeliverLoadedFromThread();
+}
+
+void HeadlessRunner::AdClosed() {
+    platform_.ads.DeliverClosed();
 }
 
 std::string HeadlessRunner::Dump() {
-    Json labels = Json::object();
-    Json colours = Json::object();
-    Json fields = Json::object();
-    Json shown = Json::object();
-    for (ObjectId id : world_->Objects()) {
-        const ScreenObject& object = *world_->Find(id);
-        if (object.name.empty()) continue;
-        if (const auto* label = object.ElementAs<LabelElement>()) {
-            labels[object.name] = label->text;
-            colours[object.name] = ColourJson(label->colour);
-        } else if (const auto* picture = object.ElementAs<PictureElement>()) {
-            colours[object.name] = ColourJson(picture->colour);
-        } else if (const auto* input = object.ElementAs<InputElement>()) {
-            fields[object.name] = input->text;
-        }
-        shown[object.name] = world_->EffectivelyShown(id);
-    }
-    bool loaded = false;
-    try {
-        loaded = world_->Single<AdmobManager>().Loaded();
-    } catch (const MissingObject&) {
-    }
-    Json dump = Json::object();
-    dump["screen"] = world_->ActiveName();
-    dump["index"] = world_->ActiveIndex();
-    dump["labels"] = std::move(labels);
-    dump["colours"] = std::move(colours);
-    dump["fields"] = std::move(fields);
-    dump["shown"] = std::move(shown);
-    dump["log"] = platform_.log.lines;
-    dump["ads"] = Json{{"banner", RecordingAdService::Name(platform_.ads.Banner())},
-                       {"interstitial", RecordingAdService::Name(platform_.ads.Interstitial())},
-                       {"loaded", loaded}};
-    return dump.dump();
+    return DumpWorld(*world_, platform_.log.lines, RecordingAdService::Name(platform_.ads.Banner()),
+                     RecordingAdService::Name(platform_.ads.Interstitial()));
 }
 
 }  // namespace amort

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScriptCommands.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
 
@@ -11,10 +12,10 @@ namespace amort {
 
 // Runs the real screens with no window, from commands one a line (see docs/architecture.md for the
 // protocol). Any bad line stops the run: a message naming the line on `errors`, exit status 2.
-class HeadlessRunner {
+class HeadlessRunner : private ScriptDevice {
 public:
     HeadlessRunner();
-    ~HeadlessRunner();
+    ~HeadlessRunner() override;
 
     // Returns the exit status: 0 when every line ran, 2 at the first bad one.
     int Run(std::istream& commands, std::ostream& out, std::ostream& errors);
@@ -23,17 +24,20 @@ public:
 
     World& world() { return *world_; }
     headless::HeadlessPlatform& platform() { return platform_; }
-    std::string Dump();
+    std::string Dump() override;
 
-    struct BadLine : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
+    using BadLine = amort::BadLine;
 
 private:
-    void RunFor(Ticks duration);
+    void SetDecimalSeparator(char separator) override;
+    void SetReachability(Reachability state) override;
+    void AdLoaded() override;
+    void AdClosed() override;
+
     headless::HeadlessPlatform platform_;
     Diagnostics diagnostics_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<ScriptCommands> commands_;
 };
 
 }  // namespace amort

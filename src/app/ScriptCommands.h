@@ -1,0 +1,60 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Reachability.h"
+#include "platform/World.h"
+
+namespace amort {
+
+// A line of a command script that cannot run: unknown command, screen or object, bad argument.
+struct BadLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a command script drives besides the World: the device's settings and the ad service's
+// events. The headless runner fakes them; the app's developer mode reaches the real window.
+class ScriptDevice {
+public:
+    virtual ~ScriptDevice() = default;
+    virtual void SetDecimalSeparator(char separator) = 0;
+    virtual void SetReachability(Reachability state) = 0;
+    // The current interstitial reports it has loaded / the user closes the one shown.
+    virtual void AdLoaded() = 0;
+    virtual void AdClosed() = 0;
+    // One line of JSON, the `dump` command's output.
+    virtual std::string Dump() = 0;
+    // A command this device adds to the protocol; false when it knows none by that name.
+    virtual bool Extra(const std::string& /*command*/, const std::string& /*rest*/) {
+        return false;
+    }
+};
+
+// The command protocol of the headless runner (see docs/architecture.md), over any World and
+// device. Runs frames itself with the 1/60 s clock step, so a script gives the same result
+// everywhere.
+class ScriptCommands {
+public:
+    ScriptCommands(World& world, ScriptDevice& device) : world_(world), device_(device) {}
+
+    // Returns the exit status: 0 when every line ran, 2 at the first bad one (named on `errors`).
+    int Run(std::istream& commands, std::ostream& out, std::ostream& errors);
+    // One line, comments and blanks already dropped; throws BadLine.
+    void Execute(const std::string& line, std::ostream& out);
+
+private:
+    void RunFor(Ticks duration);
+    World& world_;
+    ScriptDevice& device_;
+};
+
+// The `dump` JSON of the world as it stands, with the platform-log lines and the ad states
+// ("none", "shown", ... as the protocol names them) given by the device.
+std::string DumpWorld(World& world, const std::vector<std::string>& log, std::string_view banner,
+                      std::string_view interstitial);
+
+}  // namespace amort
