@@ -1,9 +1,39 @@
-#include "screens/Common.h"
+#include "exercises/Keyboard4.h"
+#include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
 
 namespace amort::screens {
 
-// Placeholder until the screen is built: header and way back only.
-void DefineExercice3(ScreenBuilder& b) { BeginScreen(b, "Exercice3"); }
+// Sale result from a net book value known at an intermediate date: the original value is
+// recovered first.
+void DefineExercice3(ScreenBuilder& b) {
+    using K = Keyboard4;
+    const ExerciseTexts texts{
+        "Exercice 3 : VO retrouvée et résultat de cession",
+        {"Une machine acquise le 01/04/15 est amortie linéairement sur 5 ans. Sa valeur d'origine "
+         "n'est pas connue, mais sa VNA au 31/12/17 est de 54.",
+         "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
+         "1) Retrouvez la valeur d'origine à partir de la VNA au 31/12/17.\n"
+         "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
+         "3) Déterminez le résultat de cession."},
+        "Keyboard4.Verification"};
+    BuildExercise<K>(
+        b, texts,
+        {{"acquisition",
+          "Acquisition",
+          {{&K::mAquis, "mAquis", "Mois d'acquisition (1 à 12)"},
+           {&K::aAquis, "aAquis", "Année d'acquisition (2 chiffres)"},
+           {&K::dureeAnnee, "dureeAnnee", "Durée d'amortissement (en années, 1 à 10)"}}},
+         {"vnaConnue",
+          "VNA connue",
+          {{&K::mVNA, "mVNA", "Mois de la VNA (1 à 12, VNA en fin de mois)"},
+           {&K::aVNA, "aVNA", "Année de la VNA (2 chiffres)"},
+           {&K::mtVNA, "mtVNA", "Montant de la VNA"}}},
+         {"cession",
+          "Cession",
+          {{&K::mVendus, "mVendus", "Mois de cession (1 à 12)"},
+           {&K::aVendus, "aVendus", "Année de cession (2 chiffres)"},
+           {&K::mtVendus, "mtVendus", "Prix de vente"}}}});
+}
 
 }  // namespace amort::screens

@@ -1,9 +1,35 @@
-#include "screens/Common.h"
+#include "exercises/Keyboard34.h"
+#include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
 
 namespace amort::screens {
 
-// Placeholder until the screen is built: header and way back only.
-void DefineExercice4(ScreenBuilder& b) { BeginScreen(b, "Exercice4"); }
+// Two assets seen on 31/12/19: the acquisition date of one from its accumulated depreciation,
+// the original value of the other from its net book value. The last exercise of the run.
+void DefineExercice4(ScreenBuilder& b) {
+    using K = Keyboard34;
+    ExerciseTexts texts{
+        "Exercice 4 : retrouver la date et la VO",
+        {"Au 31/12/19, une entreprise possède deux biens amortis linéairement.",
+         "Une machine achetée 120 toutes taxes comprises, amortie sur 5 ans : le cumul de ses "
+         "amortissements au 31/12/19 est de 48. Retrouvez sa date d'acquisition.",
+         "Un mobilier de bureau acquis le 01/07/16, amorti sur 10 ans : sa VNA au 31/12/19 est de "
+         "65. Retrouvez sa valeur d'origine et le cumul de ses amortissements."},
+        "Keyboard34.Verification"};
+    texts.last = true;
+    BuildExercise<K>(
+        b, texts,
+        {{"machine",
+          "La machine",
+          {{&K::mtAquis, "mtAquis", "Montant d'acquisition (TTC)"},
+           {&K::amoImobi, "amoImobi", "Cumul des amortissements au 31/12/19"},
+           {&K::dureeAnnee, "dureeAnnee", "Durée d'amortissement (en années, 1 à 10)"}}},
+         {"mobilier",
+          "Le mobilier de bureau",
+          {{&K::dvnam, "dvnam", "Mois d'acquisition (1 à 12)"},
+           {&K::dvnaa, "dvnaa", "Année d'acquisition (2 chiffres, de 10 à 19)"},
+           {&K::autreAmo, "autreAmo", "Durée d'amortissement (en années, 1 à 10)"},
+           {&K::vnaImo, "vnaImo", "VNA au 31/12/19"}}}});
+}
 
 }  // namespace amort::screens

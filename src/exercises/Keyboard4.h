@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+// The exercise on the sale of an asset whose original value is not given: it is recovered from
+// the net book value at the end of an intermediate month, then the net book value at the sale
+// date and the result of the sale follow. Keeps no state between presses.
+class Keyboard4 : public Behaviour {
+public:
+    Keyboard4();
+
+    void Verification();
+    void Resultat();
+
+    InputRef mAquis;      // acquisition month
+    InputRef aAquis;      // acquisition year
+    InputRef mVNA;        // month at whose end the net book value is known
+    InputRef aVNA;        // its year
+    InputRef mVendus;     // sale month
+    InputRef aVendus;     // sale year
+    InputRef dureeAnnee;  // period in years
+    InputRef mtVNA;       // the net book value at the end of mVNA/aVNA
+    InputRef mtVendus;    // sale price
+    LabelRef textError;
+    LabelRef resultatExercice;
+    PanelRef image;
+    PanelRef exercice;
+
+private:
+    bool Check();
+    // Months from the first day of the acquisition month through the last day of month/year.
+    std::int64_t MonthsThrough(const InputRef& month, const InputRef& year) const;
+};
+
+}  // namespace amort

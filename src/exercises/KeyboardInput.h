@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+// The exercises on the sale of a linearly depreciated asset: `Verification` / `Resultat` when the
+// purchase amount is the original value, `Verification2` / `Resultat2` when it includes tax and
+// the solution first takes the tax off. Both share one check. Keeps no state between presses.
+class KeyboardInput : public Behaviour {
+public:
+    KeyboardInput();
+
+    void Verification();
+    void Resultat();
+    void Verification2();
+    void Resultat2();
+
+    InputRef dam;         // acquisition month
+    InputRef daa;         // acquisition year
+    InputRef dvm;         // sale month
+    InputRef dva;         // sale year
+    InputRef mtAquis;     // purchase amount, a whole number
+    InputRef mtVente;     // sale price, any decimal number
+    InputRef dureeAnnee;  // period in years
+    LabelRef textError;
+    LabelRef resultatExercice;
+    PanelRef image;
+    PanelRef exercice;
+
+private:
+    bool Check();
+    // Months from the first day of the acquisition month through the last day of the sale month;
+    // 0 when the sale year is not after the acquisition year.
+    std::int64_t MonthsToSale() const;
+};
+
+}  // namespace amort
