@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QFile>
+
+#include "frontend/AppSession.h"
+#include "frontend/DeveloperMode.h"
+#include "frontend/FrameDriver.h"
+
+// amortissements: the app in its phone-sized window.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Amortissements"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Amortissements"));
+    QFile style(QStringLiteral(":/style.qss"));
+    if (style.open(QIODevice::ReadOnly)) {
+        application.setStyleSheet(QString::fromUtf8(style.readAll()));
+    }
+
+    amort::frontend::AppSession app;
+    amort::frontend::DeveloperMode developer(
+        app, amort::frontend::DeveloperOptions::Parse(QApplication::arguments()));
+    if (const auto status = developer.RunBeforeLoop()) return *status;
+    app.driver().SetAfterFrame([&developer] { developer.AfterFrame(); });
+    app.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,39 @@
+#include "frontend/AppSession.h"
+
+#include "frontend/DeviceNumbers.h"
+#include "frontend/FrameDriver.h"
+#include "frontend/MainWindow.h"
+#include "screens/Catalogue.h"
+
+namespace amort::frontend {
+
+namespace {
+#ifdef NDEBUG
+constexpr bool kEchoDiagnostics = false;
+#else
+constexpr bool kEchoDiagnostics = true;  // developers see the runtime's reports on stderr
+#endif
+}  // namespace
+
+AppSession::AppSession()
+    : numbers_(DeviceNumberFormat()),
+      ads_(reachability_),
+      diagnostics_(kEchoDiagnostics),
+      world_(Services{&reachability_, &log_, &ads_, &numbers_}, &diagnostics_) {
+    RegisterScreens(world_);
+    world_.LoadScreen(kFirstScreen);
+    window_ = std::make_unique<MainWindow>(world_, numbers_, &ads_);
+    driver_ = std::make_unique<FrameDriver>(world_, *window_);
+}
+
+AppSession::~AppSession() {
+    driver_.reset();
+    window_.reset();
+}
+
+void AppSession::Start() {
+    window_->show();
+    driver_->Start();
+}
+
+}  // namespace amort::frontend

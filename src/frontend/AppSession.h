@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "frontend/DeviceReachability.h"
+#include "frontend/StandInAdService.h"
+#include "frontend/StderrLog.h"
+#include "platform/Diagnostics.h"
+#include "platform/NumberText.h"
+#include "platform/World.h"
+
+namespace amort::frontend {
+
+class MainWindow;
+class FrameDriver;
+
+// The running app: the device's services, the screen runtime with every screen of the catalogue,
+// the window and its frame loop. Members are declared in the order they depend on each other, so
+// they end in the reverse: the loop and the window before the World, the World (and the ad
+// manager in it) before the ad service, which joins its worker last.
+class AppSession {
+public:
+    AppSession();
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Shows the window and starts the loop; the first frame loads the first screen (or the
+    // screen a developer script has opened meanwhile).
+    void Start();
+
+    World& world() { return world_; }
+    MainWindow& window() { return *window_; }
+    FrameDriver& driver() { return *driver_; }
+    DeviceReachability& reachability() { return reachability_; }
+    StandInAdService& ads() { return ads_; }
+    NumberFormat& numbers() { return numbers_; }
+    StderrLog& log() { return log_; }
+
+    static constexpr const char* kFirstScreen = "Splash";
+
+private:
+    DeviceReachability reachability_;
+    StderrLog log_;
+    NumberFormat numbers_;
+    StandInAdService ads_;
+    Diagnostics diagnostics_;
+    World world_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<FrameDriver> driver_;
+};
+
+}  // namespace amort::frontend

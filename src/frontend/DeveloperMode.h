@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "app/ScriptCommands.h"
+
+namespace amort::frontend {
+
+class AppSession;
+
+// Hidden options for developers and the tests, never needed by a user:
+//   --script FILE      runs runner commands (the headless runner's protocol, plus
+//                      `screenshot PATH`) before the window's loop starts, with the same 1/60 s
+//                      frames as the runner, so a script gives the same screens everywhere
+//   --screenshot PATH  after the script, saves the window as a PNG and ends the app
+//   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
+//                      plus "geometry": {object name: [x, y, width, height]} of every visible
+//                      named widget in screen coordinates, rewritten when it changes
+struct DeveloperOptions {
+    QString script;
+    QString screenshot;
+    QString state;
+    QString error;  // a flag without its value
+
+    static DeveloperOptions Parse(const QStringList& arguments);
+};
+
+class DeveloperMode : public ScriptDevice {
+public:
+    DeveloperMode(AppSession& app, DeveloperOptions options);
+
+    // Runs the script and takes the screenshot, if asked. Returns the exit status when the app
+    // is to end now, nullopt to go on into the loop.
+    std::optional<int> RunBeforeLoop();
+    // After every frame: refreshes the state file, if asked (a few times a second).
+    void AfterFrame();
+
+    void SetDecimalSeparator(char separator) override;
+    void SetReachability(Reachability state) override;
+    void AdLoaded() override;
+    void AdClosed() override;
+    std::string Dump() override;
+    bool Extra(const std::string& command, const std::string& rest) override;
+
+    // The dump with the geometry of the window's named widgets.
+    std::string State();
+
+private:
+    bool Screenshot(const QString& path);
+    void Settle();
+
+    AppSession& app_;
+    DeveloperOptions options_;
+    int framesSinceState_ = 0;
+    std::string lastState_;
+};
+
+}  // namespace amort::frontend

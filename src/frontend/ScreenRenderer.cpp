@@ -1,0 +1,314 @@
+#include "frontend/ScreenRenderer.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "frontend/ElementLook.h"
+#include "frontend/InputValidators.h"
+#include "frontend/PictureWidget.h"
+#include "platform/World.h"
+
+namespace amort::frontend {
+
+// Where the children of a container go.
+struct ScreenRenderer::Slot {
+    QWidget* widget = nullptr;  // the parent widget of the children
+    QBoxLayout* box = nullptr;
+    QGridLayout* grid = nullptr;
+    int columns = 1;
+    int count = 0;
+    bool stretched = false;  // a child takes the spare room, so no end stretch is needed
+
+    void Add(QWidget* child, int stretch) {
+        if (grid != nullptr) {
+            grid->addWidget(child, count / columns, count % columns);
+        } else {
+            box->addWidget(child, stretch);
+            stretched = stretched || stretch > 0;
+        }
+        ++count;
+    }
+};
+
+namespace {
+
+std::uint64_t Key(ObjectId id) {
+    return static_cast<std::uint64_t>(id);
+}
+
+QBoxLayout* Box(QWidget* owner, bool row, int spacing) {
+    QBoxLayout* box = row ? static_cast<QBoxLayout*>(new QHBoxLayout(owner))
+                          : static_cast<QBoxLayout*>(new QVBoxLayout(owner));
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    return box;
+}
+
+}  // namespace
+
+ScreenRenderer::ScreenRenderer(World& world, const NumberFormat& numbers, QWidget* parent)
+    : QWidget(parent), world_(world), numbers_(numbers) {
+    setObjectName(QStringLiteral("screenArea"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+}
+
+ScreenRenderer::~ScreenRenderer() = default;
+
+QWidget* ScreenRenderer::WidgetOf(ObjectId id) const {
+    for (const auto& bound : bound_) {
+        if (bound->id == id) return bound->widget;
+    }
+    return nullptr;
+}
+
+void ScreenRenderer::Sync() {
+    if (!built_ || world_.ScreenGeneration() != generation_ ||
+        numbers_.decimalSeparator != separator_) {
+        Rebuild();
+        return;
+    }
+    for (auto& bound : bound_) {
+        const ScreenObject* object = world_.Find(bound->id);
+        if (object == nullptr || object->dying) {
+            // Gone without a screen load: its widget stays hidden until the next rebuild.
+            if (bound->shown) bound->widget->setVisible(false);
+            bound->shown = false;
+            continue;
+        }
+        Update(*bound, *object);
+    }
+}
+
+void ScreenRenderer::Rebuild() {
+    built_ = true;
+    generation_ = world_.ScreenGeneration();
+    separator_ = numbers_.decimalSeparator;
+    ++rebuilds_;
+    bound_.clear();
+    // Sync never runs inside a widget's own signal, so the old screen can go at once.
+    delete page_;
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("page"));
+    Slot root;
+    root.widget = page_;
+    root.box = Box(page_, false, 0);
+    root.stretched = true;
+
+    const std::vector<ObjectId> ids = world_.Objects();
+    // Panels without an element need a widget only when something is drawn inside them.
+    std::unordered_set<std::uint64_t> parents;
+    for (ObjectId id : ids) parents.insert(Key(world_.Find(id)->parent));
+
+    std::unordered_map<std::uint64_t, Slot> slots;
+    for (ObjectId id : ids) {
+        const ScreenObject& object = *world_.Find(id);
+        if (object.persistent) continue;  // the services of every screen: nothing to draw
+        Slot* parent = &root;
+        if (object.parent != ObjectId::None) {
+            auto it = slots.find(Key(object.parent));
+            if (it == slots.end()) continue;  // under something that is not drawn
+            parent = &it->second;
+        }
+        const bool isPanel = std::holds_alternative<std::monostate>(object.element);
+        if (isPanel && !parents.contains(Key(id))) continue;
+
+        auto bound = std::make_unique<Bound>();
+        Slot own;
+        QWidget* widget = Create(object, parent->widget, *bound, &own);
+        if (own.widget != nullptr) slots.emplace(Key(id), own);
+
+        int stretch = 0;
+        if (const auto* container = object.ElementAs<ContainerElement>()) {
+            stretch = container->stretch;
+            // A scroll area takes the room left in its column, as a phone screen's body does.
+            if (container->layout == Layout::Scroll && stretch == 0) stretch = 1;
+        }
+        // In a row the text takes the spare room (a header's title beside its button); a row
+        // of buttons shares it evenly.
+        const bool inRow =
+            parent->box != nullptr && parent->box->direction() == QBoxLayout::LeftToRight;
+        if (inRow && object.ElementAs<LabelElement>() != nullptr && stretch == 0) stretch = 1;
+        parent->Add(widget, stretch);
+        if (!object.shown) widget->setVisible(false);
+        bound->shown = object.shown;
+        bound_.push_back(std::move(bound));
+    }
+    // Columns keep their content at the top rather than spreading it over the height.
+    for (auto& [key, slot] : slots) {
+        if (slot.box != nullptr && slot.box->direction() == QBoxLayout::TopToBottom &&
+            !slot.stretched) {
+            slot.box->addStretch(1);
+        }
+    }
+    layout_->addWidget(page_);
+    page_->show();
+}
+
+QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bound& bound,
+                                Slot* asSlot) {
+    bound.id = object.id;
+    QWidget* widget = nullptr;
+    const ObjectId id = object.id;
+    if (const auto* container = object.ElementAs<ContainerElement>()) {
+        bound.kind = Kind::Container;
+        asSlot->columns = std::max(1, container->columns);
+        if (container->layout == Layout::Scroll) {
+            auto* scroll = new QScrollArea(parent);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+            auto* content = new QWidget;
+            content->setObjectName(QString::fromStdString(object.name) +
+                                   QStringLiteral(".content"));
+            content->setProperty("role", RoleName(object.role));
+            asSlot->widget = content;
+            asSlot->box = Box(content, false, container->spacing);
+            asSlot->box->setContentsMargins(16, 12, 16, 16);
+            scroll->setWidget(content);
+            widget = scroll;
+        } else {
+            widget = new QWidget(parent);
+            asSlot->widget = widget;
+            if (container->layout == Layout::Grid) {
+                auto* grid = new QGridLayout(widget);
+                grid->setContentsMargins(0, 0, 0, 0);
+                grid->setHorizontalSpacing(container->spacing);
+                grid->setVerticalSpacing(container->spacing);
+                for (int c = 0; c < asSlot->columns; ++c) grid->setColumnStretch(c, 1);
+                asSlot->grid = grid;
+            } else {
+                asSlot->box = Box(widget, container->layout == Layout::Row, container->spacing);
+            }
+        }
+    } else if (const auto* label = object.ElementAs<LabelElement>()) {
+        bound.kind = Kind::Label;
+        auto* text = new QLabel(parent);
+        text->setTextFormat(Qt::PlainText);
+        const bool cell =
+            object.role == StyleRole::TableCell || object.role == StyleRole::TableHeader;
+        text->setWordWrap(!cell || object.role == StyleRole::TableHeader);
+        if (object.role == StyleRole::TableCell) {
+            text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else if (object.role == StyleRole::TableHeader) {
+            text->setAlignment(Qt::AlignCenter);
+        }
+        bound.text = label->text;
+        bound.colour = label->colour;
+        text->setText(DisplayText(label->text));
+        if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
+            text->setStyleSheet(sheet);
+        }
+        widget = text;
+    } else if (const auto* input = object.ElementAs<InputElement>()) {
+        bound.kind = Kind::Input;
+        auto* field = new QLineEdit(parent);
+        field->setPlaceholderText(QString::fromStdString(input->placeholder));
+        if (QValidator* validator =
+                MakeValidator(input->contentType, numbers_.decimalSeparator, field)) {
+            field->setValidator(validator);
+            field->setInputMethodHints(input->contentType == ContentType::Integer
+                                           ? Qt::ImhPreferNumbers
+                                           : Qt::ImhFormattedNumbersOnly);
+        } else if (input->maxLength > 0) {
+            // Integer and decimal fields are bounded by their validators: a length cut would
+            // refuse the sign of a nine-digit integer.
+            field->setMaxLength(input->maxLength);
+        }
+        bound.text = input->text;
+        field->setText(QString::fromStdString(input->text));
+        Bound* entry = &bound;
+        QObject::connect(field, &QLineEdit::textEdited, field, [this, entry](const QString& t) {
+            std::string typed = t.toStdString();
+            try {
+                world_.SetInputText(entry->id, typed);
+                entry->text = std::move(typed);
+            } catch (const std::exception&) {
+                // The field's object went away with its screen; the next sync rebuilds.
+            }
+        });
+        widget = field;
+    } else if (const auto* button = object.ElementAs<ButtonElement>()) {
+        bound.kind = Kind::Button;
+        auto* push = new QPushButton(QString::fromStdString(button->caption), parent);
+        push->setCursor(Qt::PointingHandCursor);
+        push->setAutoDefault(false);
+        bound.text = button->caption;
+        QObject::connect(push, &QPushButton::clicked, push, [this, id] { world_.Press(id); });
+        widget = push;
+    } else if (const auto* picture = object.ElementAs<PictureElement>()) {
+        bound.kind = Kind::Picture;
+        auto* image = new PictureWidget(QString::fromStdString(picture->imageId), parent);
+        image->SetOpacity(picture->colour.a);
+        bound.colour = picture->colour;
+        widget = image;
+    } else {
+        bound.kind = Kind::Panel;
+        widget = new QWidget(parent);
+        asSlot->widget = widget;
+        asSlot->box = Box(widget, false, 8);
+    }
+    widget->setObjectName(QString::fromStdString(object.name));
+    widget->setProperty("role", RoleName(object.role));
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    bound.widget = widget;
+    return widget;
+}
+
+void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
+    if (object.shown != bound.shown) {
+        bound.shown = object.shown;
+        bound.widget->setVisible(object.shown);
+    }
+    switch (bound.kind) {
+        case Kind::Label: {
+            const auto* label = object.ElementAs<LabelElement>();
+            if (label == nullptr) return;
+            if (label->text != bound.text) {
+                bound.text = label->text;
+                static_cast<QLabel*>(bound.widget)->setText(DisplayText(label->text));
+            }
+            if (!(label->colour == bound.colour)) {
+                bound.colour = label->colour;
+                bound.widget->setStyleSheet(ColourSheet(label->colour));
+            }
+            return;
+        }
+        case Kind::Input: {
+            const auto* input = object.ElementAs<InputElement>();
+            if (input == nullptr || input->text == bound.text) return;
+            bound.text = input->text;
+            static_cast<QLineEdit*>(bound.widget)->setText(QString::fromStdString(input->text));
+            return;
+        }
+        case Kind::Button: {
+            const auto* button = object.ElementAs<ButtonElement>();
+            if (button == nullptr || button->caption == bound.text) return;
+            bound.text = button->caption;
+            static_cast<QPushButton*>(bound.widget)->setText(QString::fromStdString(bound.text));
+            return;
+        }
+        case Kind::Picture: {
+            const auto* picture = object.ElementAs<PictureElement>();
+            if (picture == nullptr || picture->colour == bound.colour) return;
+            bound.colour = picture->colour;
+            static_cast<PictureWidget*>(bound.widget)->SetOpacity(picture->colour.a);
+            return;
+        }
+        case Kind::Panel:
+        case Kind::Container:
+            return;
+    }
+}
+
+}  // namespace amort::frontend

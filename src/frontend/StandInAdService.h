@@ -1,0 +1,122 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/AdService.h"
+#include "platform/Reachability.h"
+
+namespace amort::frontend {
+
+// Stands in for the mobile ad SDK, which does not exist on the desktop: it keeps the state of the
+// banners and interstitials the window presents (banner bar, full-window overlay). An
+// interstitial takes `loadTime` to load on a worker thread of its own, which also delivers the
+// loaded event, as the SDK does; a load never starts while the device is offline. The closed
+// event runs on the thread that closes the advert (the main thread, from the overlay's button).
+//
+// Thread-safe. Lock order: `delivery_` (held while handlers run) before `mutex_` (the state).
+class StandInAdService : public AdService {
+public:
+    enum class BannerState { None, Hidden, Shown, Destroyed };
+    enum class InterstitialState { None, Created, Loading, Loaded, Shown, Destroyed };
+
+    // What the window shows.
+    struct View {
+        bool bannerShown = false;
+        std::string bannerUnit;
+        bool interstitialShown = false;
+        std::string interstitialUnit;
+    };
+
+    explicit StandInAdService(ReachabilitySource& reachability,
+                              std::chrono::milliseconds loadTime = std::chrono::seconds(1));
+    ~StandInAdService() override;  // stops the worker and joins it
+    StandInAdService(const StandInAdService&) = delete;
+    StandInAdService& operator=(const StandInAdService&) = delete;
+
+    void Initialise(std::string_view appId) override;
+    BannerHandle CreateBanner(std::string_view unitId, BannerSize size,
+                              AdPosition position) override;
+    void LoadBanner(BannerHandle banner, const AdRequest& request) override;
+    void ShowBanner(BannerHandle banner) override;
+    void HideBanner(BannerHandle banner) override;
+    void DestroyBanner(BannerHandle banner) override;
+    InterstitialHandle CreateInterstitial(std::string_view unitId) override;
+    void SubscribeClosed(InterstitialHandle interstitial, AdEventHandler handler) override;
+    void SubscribeLoaded(InterstitialHandle interstitial, AdEventHandler handler) override;
+    void LoadInterstitial(InterstitialHandle interstitial, const AdRequest& request) override;
+    void ShowInterstitial(InterstitialHandle interstitial) override;
+    void DestroyInterstitial(InterstitialHandle interstitial) override;
+
+    // The user closes the interstitial shown; its closed handlers run on this thread. False when
+    // none is shown.
+    bool CloseInterstitial();
+    // Ends the wait of the loading interstitials now (the worker still delivers the event).
+    void FinishLoadingNow();
+    // Blocks until the worker has delivered `count` loaded events in all, or `timeout` passes;
+    // true when it has. For developer scripts and tests, which must know the event has run.
+    bool WaitForLoadedEvents(std::uint64_t count, std::chrono::milliseconds timeout);
+    std::uint64_t LoadedEvents() const;
+
+    View Snapshot() const;
+    // Grows at every change of what the window shows, so the window redraws only then.
+    std::uint64_t Version() const;
+    // State of the newest banner / interstitial (None before the first).
+    BannerState Banner() const;
+    InterstitialState Interstitial() const;
+    std::string AppId() const;
+
+    // The names the runner's dump uses.
+    static const char* Name(BannerState state);
+    static const char* Name(InterstitialState state);
+
+private:
+    struct BannerRecord {
+        BannerState state = BannerState::Hidden;
+        std::string unit;
+    };
+    struct InterstitialRecord {
+        InterstitialState state = InterstitialState::Created;
+        std::string unit;
+        std::uint64_t load = 0;  // which load is current; a later load or a destroy ends the wait
+        std::vector<AdEventHandler> closed;
+        std::vector<AdEventHandler> loaded;
+    };
+    struct PendingLoad {
+        std::uint64_t handle;
+        std::uint64_t load;
+        std::chrono::steady_clock::time_point due;
+    };
+
+    void Work();
+    void Changed() { ++version_; }
+    BannerRecord* FindBanner(BannerHandle banner);
+    InterstitialRecord* FindInterstitial(InterstitialHandle interstitial);
+
+    ReachabilitySource& reachability_;
+    const std::chrono::milliseconds loadTime_;
+    std::recursive_mutex delivery_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable delivered_;
+    std::uint64_t loadedEvents_ = 0;
+    bool stopping_ = false;
+    std::string appId_;
+    std::uint64_t nextHandle_ = 1;
+    std::uint64_t nextLoad_ = 1;
+    std::uint64_t newestBanner_ = 0;
+    std::uint64_t newestInterstitial_ = 0;
+    std::uint64_t version_ = 0;
+    std::map<std::uint64_t, BannerRecord> banners_;
+    std::map<std::uint64_t, InterstitialRecord> interstitials_;
+    std::vector<PendingLoad> pending_;
+    std::thread worker_;  // last: started once everything it uses exists
+};
+
+}  // namespace amort::frontend
