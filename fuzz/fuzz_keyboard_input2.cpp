@@ -1,0 +1,8 @@
+// The tax-included sale-result exercice (KeyboardInput.Verification2 on Exercice2) with arbitrary
+// field texts.
+#include "support/KeyboardInputTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto target = amort::fuzz::KeyboardInputTarget(true);
+    return amort::fuzz::RunExercise(target, data, size);
+}
