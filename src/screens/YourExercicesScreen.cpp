@@ -3,7 +3,33 @@
 
 namespace amort::screens {
 
-// Placeholder until the screen is built: header and way back only.
-void DefineYourExercices(ScreenBuilder& b) { BeginScreen(b, "YourExercices"); }
+// What the table form computes, before the user opens it; the form is the next screen in build
+// order.
+void DefineYourExercices(ScreenBuilder& b) {
+    const ScreenFrame frame = BeginScreen(b, "Tableaux d'amortissement");
+    b.Label("intro.titre", frame.body, "Votre plan d'amortissement", StyleRole::Heading);
+    b.Label("intro.1", frame.body,
+            "Indiquez la durée d'utilisation du bien (en années, ou son taux en pourcentage), sa "
+            "date d'acquisition (jour, mois, année) et sa valeur d'origine (VO, hors taxes).");
+    b.Label("intro.2", frame.body,
+            "L'application construit alors, année par année, le plan d'amortissement : la période "
+            "couverte, la base amortissable, le taux, l'annuité, le cumul des amortissements et "
+            "la valeur nette (VNA), sur onze lignes au plus.");
+
+    b.Label("methodes.titre", frame.body, "Deux méthodes au choix", StyleRole::Heading);
+    b.Label("methodes.lineaire", frame.body,
+            "Linéaire : la même annuité chaque année (VO × taux), la première et la dernière "
+            "année étant calculées au prorata des mois d'utilisation.");
+    b.Label("methodes.degressif", frame.body,
+            "Dégressif : un taux plus fort (taux linéaire × coefficient) appliqué chaque année à "
+            "la VNA ; l'écran montre aussi le taux linéaire sur les années restantes et le taux "
+            "retenu, le plus grand des deux.");
+
+    b.Label("conseil", frame.body,
+            "Astuce : comparez les deux tableaux pour un même bien. Les vérifications du "
+            "formulaire demandent une connexion internet.",
+            StyleRole::Caption);
+    b.Button(frame.body, "PageLoad.LoadNextExercice", "Remplir le formulaire");
+}
 
 }  // namespace amort::screens

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+// The splash screen's fade: raises the picture's opacity by 0.02 a step, one step pending at most,
+// and asks for the menu once the picture is opaque.
+class introTime : public Behaviour {
+public:
+    introTime() : Behaviour("introTime") {}
+
+    void Start() override;
+    void Frame() override;
+
+    PanelRef imageObject;        // the object that holds the picture
+    bool entryCourotine = true;  // no fade step is waiting: the next frame may start one
+    PictureRef image;            // taken from imageObject when the screen starts
+
+private:
+    void TimeToUpdate();
+};
+
+}  // namespace amort
