@@ -1,0 +1,163 @@
+// Ten thousand random steps through the headless runner, from a fixed seed: screen changes, any
+// text typed into any field, presses of whatever buttons are shown, ad events, reachability and
+// locale flips, frames and waits. Nothing may fault (the sanitizer build of the suite runs this
+// too, LeakSanitizer included), and memory must stay flat: no more live objects than the largest
+// screen holds, one of each persistent service, bounded diagnostics, and (where the allocator is
+// glibc's own) no heap growth after warm-up beyond what the recording stand-ins keep.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "shell/AdmobManager.h"
+#include "shell/WithInfos.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define AMORT_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define AMORT_SANITIZED_HEAP 1
+#endif
+#endif
+
+namespace amort {
+namespace {
+
+// A portable draw from [0, count): the standard distributions differ between libraries.
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : engine_(seed) {}
+    std::uint64_t Below(std::uint64_t count) { return engine_() % count; }
+    bool Chance(int percent) { return Below(100) < static_cast<std::uint64_t>(percent); }
+    template <class T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[Below(items.size())];
+    }
+
+    // What a user, or a clumsy one, might type: mostly figures in and around the ranges the
+    // checks take, sometimes the 32-bit limits, decimals in either locale, blanks, or junk.
+    std::string Text() {
+        switch (Below(10)) {
+            case 0:
+                return "";
+            case 1:
+            case 2:
+            case 3:
+                return std::to_string(static_cast<int>(Below(40)) - 3);
+            case 4:
+                return std::to_string(Below(100));
+            case 5:
+                return Pick(std::vector<std::string>{"2147483647", "-2147483648", "2147483648",
+                                                     "99999999999", "007", " 12 ", "+5", "-0"});
+            case 6:
+                return std::to_string(Below(1000000)) + (Chance(50) ? "." : ",") +
+                       std::to_string(Below(100));
+            case 7:
+                return std::to_string(Below(100000));
+            default: {
+                std::string junk;
+                const auto length = Below(12);
+                for (std::uint64_t i = 0; i < length; ++i) {
+                    junk.push_back(static_cast<char>(Below(256)));
+                }
+                return junk;
+            }
+        }
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+std::vector<std::string> NamesOf(World& world, bool buttons) {
+    std::vector<std::string> names;
+    for (ObjectId id : world.Objects()) {
+        const ScreenObject& object = *world.Find(id);
+        if (object.name.empty() || object.name.find(' ') != std::string::npos) continue;
+        if (buttons && object.ElementAs<ButtonElement>() != nullptr && world.EffectivelyShown(id)) {
+            names.push_back(object.name);
+        }
+        if (!buttons && object.ElementAs<InputElement>() != nullptr) names.push_back(object.name);
+    }
+    return names;
+}
+
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {
+    HeadlessRunner runner;
+    World& world = runner.world();
+    std::ostringstream out;
+
+    // The largest screen sets the bound on live objects.
+    std::size_t largestScreen = 0;
+    for (int i = 0; i < world.ScreenCount(); ++i) {
+        runner.Execute("open #" + std::to_string(i), out);
+        largestScreen = std::max(largestScreen, world.Objects().size());
+    }
+
+    Draw draw(0x5eed'2024);
+    constexpr int kSteps = 10000;
+    constexpr int kWarmUp = 1000;
+    std::size_t heapAfterWarmUp = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        std::string line;
+        const auto kind = draw.Below(100);
+        if (kind < 8) {
+            line = "open #" + std::to_string(draw.Below(world.ScreenCount()));
+        } else if (kind < 40) {
+            const auto fields = NamesOf(world, false);
+            if (!fields.empty()) line = "type " + draw.Pick(fields) + " " + draw.Text();
+        } else if (kind < 70) {
+            const auto buttons = NamesOf(world, true);
+            if (!buttons.empty()) line = "press " + draw.Pick(buttons);
+        } else if (kind < 75) {
+            line = draw.Chance(50) ? "ad loaded" : "ad closed";
+        } else if (kind < 80) {
+            line = "reachability " + draw.Pick(std::vector<std::string>{"none", "carrier", "lan"});
+        } else if (kind < 82) {
+            line = draw.Chance(50) ? "locale ," : "locale .";
+        } else if (kind < 92) {
+            line = "frames " + std::to_string(1 + draw.Below(20));
+        } else if (kind < 96) {
+            line = "wait " + std::to_string(draw.Below(30) / 10.0);
+        } else {
+            line = "dump";
+        }
+        if (line.empty()) line = "frames 1";
+
+        try {
+            runner.Execute(line, out);
+        } catch (const std::exception& failure) {
+            FAIL() << "step " << step << " (" << line << "): " << failure.what();
+        }
+        out.str("");
+
+        ASSERT_LE(world.Objects().size(), largestScreen) << "after step " << step << ": " << line;
+        ASSERT_EQ(world.CountWithTag(WithInfos::kTag), 1) << "after step " << step << ": " << line;
+        ASSERT_EQ(world.CountWithTag(AdmobManager::kTag), 1)
+            << "after step " << step << ": " << line;
+        ASSERT_LE(world.diagnostics().Lines().size(), 256u);
+        ASSERT_LE(runner.platform().ads.LiveBanners(), 1);
+        ASSERT_LE(runner.platform().ads.LiveInterstitials(), 1);
+        if (step == kWarmUp) heapAfterWarmUp = HeapInUse();
+    }
+
+#ifndef AMORT_SANITIZED_HEAP
+    // The recording ad service and log keep a line per call on purpose; a few megabytes covers
+    // them many times over, while a screen's worth of objects kept per load would not fit.
+    const std::size_t growth =
+        HeapInUse() > heapAfterWarmUp ? HeapInUse() - heapAfterWarmUp : std::size_t{0};
+    EXPECT_LT(growth, std::size_t{4} << 20) << "heap grew by " << growth << " bytes";
+#endif
+}
+
+}  // namespace
+}  // namespace amort
