@@ -172,7 +172,9 @@ std::string DumpWorld(World& world, const std::vector<std::string>& log, std::st
     dump["ads"] = Json{{"banner", std::string(banner)},
                        {"interstitial", std::string(interstitial)},
                        {"loaded", loaded}};
-    return dump.dump();
+    // A field can hold any bytes the runner typed; invalid UTF-8 shows as U+FFFD instead of
+    // failing the dump.
+    return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace amort
