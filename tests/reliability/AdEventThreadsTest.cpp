@@ -73,6 +73,10 @@ TEST_F(AdEventThreads, MainThreadCallsRaceWithEventsAndLeaveOneHandleOfEach) {
     const auto& ads = app_.platform().ads;
     EXPECT_LE(ads.LiveInterstitials(), 1);
     EXPECT_EQ(ads.LiveBanners(), 1);
+    // The race was run: closed events reached the manager, whose handler loads again.
+    int loads = 0;
+    for (const auto& call : ads.Calls()) loads += call.rfind("LoadInterstitial", 0) == 0;
+    EXPECT_GT(loads, 300) << "RunVideoAds alone loads 300 times";
     // Once the threads are quiet, a load reported from a thread is seen by the main thread.
     Manager().RunVideoAds();
     ASSERT_TRUE(app_.platform().ads.DeliverLoadedFromThread());
