@@ -14,7 +14,7 @@ void DefineExercice1(ScreenBuilder& b) {
          "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
          "1) Calculez le nombre de mois d'utilisation jusqu'à la fin du mois de cession.\n"
          "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
-         "3) Déterminez le résultat de cession (prix de vente − VNA)."},
+         "3) Déterminez le résultat de cession (prix de vente - VNA)."},
         "KeyboardInput.Verification"};
     BuildExercise<K>(
         b, texts,

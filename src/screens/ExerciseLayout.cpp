@@ -5,10 +5,11 @@ namespace amort::screens {
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     const ScreenFrame frame = BeginScreen(b, texts.title);
     ExerciseView view{};
+    view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.
     view.component = b.Panel(texts.checkAction.substr(0, texts.checkAction.find('.')), frame.root);
 
-    view.exercice = b.Container("exercice", frame.body, Layout::Column);
+    view.exercice = b.Container("exercice", view.body, Layout::Column);
     const ObjectId statement = b.Container("enonce", view.exercice, Layout::Column);
     b.Label("enonce.titre", statement, "Énoncé", StyleRole::Heading);
     for (std::size_t i = 0; i < texts.statement.size(); ++i) {
@@ -32,10 +33,9 @@ ObjectId FieldGroup(ScreenBuilder& b, const ExerciseView& view, const std::strin
 void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& texts) {
     b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
 
-    const ObjectId body = b.world().Get(view.exercice).parent;
-    view.textError = b.Label("textError", body, "", StyleRole::Error);
+    view.textError = b.Label("textError", view.body, "", StyleRole::Error);
 
-    view.image = b.Container("image", body, Layout::Column);
+    view.image = b.Container("image", view.body, Layout::Column);
     b.Hide(view.image);
     b.Label("correction.titre", view.image, "Correction", StyleRole::Heading);
     const ObjectId scroll = b.Container("correction", view.image, Layout::Scroll);

@@ -42,6 +42,7 @@ struct ExerciseTexts {
 // The objects the layout made that the component is bound to.
 struct ExerciseView {
     ObjectId component;  // carries the exercise's behaviour
+    ObjectId body;       // the screen's scroll body, which holds the rest
     ObjectId exercice;
     ObjectId fields;  // where the field groups go, above the check button
     ObjectId textError;
