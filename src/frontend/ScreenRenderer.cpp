@@ -25,7 +25,9 @@ struct ScreenRenderer::Slot {
     QGridLayout* grid = nullptr;
     int columns = 1;
     int count = 0;
-    bool stretched = false;  // a child takes the spare room, so no end stretch is needed
+    bool stretched = false;
+    bool scrolls = false;  // it or a container round it scrolls  // a child takes the spare room,
+                           // so no end stretch is needed
 
     void Add(QWidget* child, int stretch) {
         if (grid != nullptr) {
@@ -124,6 +126,7 @@ void ScreenRenderer::Rebuild() {
 
         auto bound = std::make_unique<Bound>();
         Slot own;
+        own.scrolls = parent->scrolls;
         QWidget* widget = Create(object, parent->widget, *bound, &own);
         if (own.widget != nullptr) slots.emplace(Key(id), own);
 
@@ -131,7 +134,9 @@ void ScreenRenderer::Rebuild() {
         if (const auto* container = object.ElementAs<ContainerElement>()) {
             stretch = container->stretch;
             // A scroll area takes the room left in its column, as a phone screen's body does.
-            if (container->layout == Layout::Scroll && stretch == 0) stretch = 1;
+            if (container->layout == Layout::Scroll && !parent->scrolls && stretch == 0) {
+                stretch = 1;
+            }
         }
         // In a row the text takes the spare room (a header's title beside its button); a row
         // of buttons shares it evenly.
@@ -162,7 +167,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     if (const auto* container = object.ElementAs<ContainerElement>()) {
         bound.kind = Kind::Container;
         asSlot->columns = std::max(1, container->columns);
-        if (container->layout == Layout::Scroll) {
+        // A scroll area inside another one is drawn as a column: the outer one already scrolls
+        // it, and a phone screen scrolls as one page rather than in boxes within boxes.
+        if (container->layout == Layout::Scroll && !asSlot->scrolls) {
+            asSlot->scrolls = true;
             auto* scroll = new QScrollArea(parent);
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
@@ -171,7 +179,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));
-            content->setProperty("role", RoleName(object.role));
+            content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
             asSlot->box = Box(content, false, container->spacing);
             asSlot->box->setContentsMargins(16, 12, 16, 16);
@@ -189,6 +197,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
                 asSlot->grid = grid;
             } else {
                 asSlot->box = Box(widget, container->layout == Layout::Row, container->spacing);
+                if (container->layout == Layout::Scroll)
+                    asSlot->box->setContentsMargins(0, 4, 0, 4);
             }
         }
     } else if (const auto* label = object.ElementAs<LabelElement>()) {
@@ -259,7 +269,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         asSlot->box = Box(widget, false, 8);
     }
     widget->setObjectName(QString::fromStdString(object.name));
-    widget->setProperty("role", RoleName(object.role));
+    // Containers and panels carry their role apart from the elements', so that a heading bar and
+    // a heading label are styled apart.
+    const bool box = bound.kind == Kind::Container || bound.kind == Kind::Panel;
+    widget->setProperty(box ? "panelRole" : "role", RoleName(object.role));
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
     return widget;

@@ -1,0 +1,111 @@
+// The real screens in the real window: typing into the rendered fields, clicking the rendered
+// buttons and reading the rendered texts, on a headless platform with its reachability set by
+// hand.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "frontend/ElementLook.h"
+#include "frontend/MainWindow.h"
+#include "frontend/ScreenRenderer.h"
+#include "support/TestApp.h"
+
+namespace amort::frontend {
+namespace {
+
+constexpr const char* kOffline = "Erreur de connection. Impossible de se connecter au serveur.";
+
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() : window_(app_.world(), app_.platform().numbers, nullptr) { window_.show(); }
+
+    void Open(const char* screen) {
+        app_.Open(screen);
+        window_.Sync();
+    }
+    void Wait(double seconds) {
+        app_.Wait(seconds);
+        window_.Sync();
+    }
+    template <class W>
+    W* Widget(const std::string& name) {
+        W* widget = window_.findChild<W*>(QString::fromStdString(name));
+        EXPECT_NE(widget, nullptr) << "no widget named " << name;
+        return widget;
+    }
+    void TypeInto(const std::string& field, const char* text) {
+        QLineEdit* edit = Widget<QLineEdit>(field);
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    // Clicks the rendered button, then runs the frame that follows a press.
+    void Click(const std::string& button) {
+        QPushButton* push = Widget<QPushButton>(button);
+        ASSERT_NE(push, nullptr);
+        QTest::mouseClick(push, Qt::LeftButton);
+        app_.world().RunFrame();
+        window_.Sync();
+    }
+    QString Text(const std::string& label) {
+        QLabel* widget = Widget<QLabel>(label);
+        return widget == nullptr ? QString() : widget->text();
+    }
+    bool Shown(const std::string& name) {
+        QWidget* widget = Widget<QWidget>(name);
+        return widget != nullptr && widget->isVisibleTo(&window_);
+    }
+
+    testing::TestApp app_;
+    MainWindow window_;
+};
+
+TEST_F(ScreensTest, AnExerciseChecksWhatWasTypedAndShowsItsSolution) {
+    Open("Exercice1");
+    Click("KeyboardInput.Verification");
+    EXPECT_TRUE(Text("textError").startsWith("**")) << Text("textError").toStdString();
+    EXPECT_FALSE(Shown("image"));
+
+    const std::pair<const char*, const char*> typed[] = {
+        {"dam", "4"},       {"daa", "15"},     {"dvm", "9"},        {"dva", "18"},
+        {"mtAquis", "120"}, {"mtVente", "50"}, {"dureeAnnee", "5"},
+    };
+    for (auto [field, text] : typed) TypeInto(field, text);
+    Click("KeyboardInput.Verification");
+    EXPECT_EQ(Text("textError"), "");
+    EXPECT_TRUE(Shown("image"));
+    EXPECT_FALSE(Shown("exercice"));
+    const QString solution = Text("resultatExercice");
+    EXPECT_TRUE(solution.startsWith("Du: 01/4/15, Au: 31/9/18: Nombre de mois est 42.\n"))
+        << solution.toStdString();
+    EXPECT_TRUE(solution.endsWith("Le resultat=50-36=14"));
+    EXPECT_FALSE(solution.contains('\r'));
+    EXPECT_EQ(solution, DisplayText(app_.Label("resultatExercice")));
+    EXPECT_TRUE(Widget<QLabel>("resultatExercice")->wordWrap());
+
+    Click("PageLoad.LoadNextExercice");
+    EXPECT_EQ(app_.world().ActiveName(), "Exercice2");
+    EXPECT_NE(Widget<QPushButton>("KeyboardInput.Verification2"), nullptr);
+}
+
+TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
+    app_.SetReachability(Reachability::NotReachable);
+    Open("MenuPage");
+    EXPECT_TRUE(Shown("panel"));
+    EXPECT_EQ(Text("textErreur"), kOffline);
+    EXPECT_EQ(Widget<QLabel>("textErreur")->styleSheet(), "color: rgba(255, 0, 0, 255);");
+
+    app_.SetReachability(Reachability::ReachableViaCarrierDataNetwork);
+    Wait(2.1);
+    EXPECT_FALSE(Shown("panel"));
+    EXPECT_EQ(Text("textErreur"), "Connexion Reussite.");
+    EXPECT_EQ(Widget<QLabel>("textErreur")->styleSheet(), "color: rgba(0, 255, 0, 255);");
+    Wait(4.0);
+    EXPECT_EQ(Text("textErreur"), "");
+}
+
+}  // namespace
+}  // namespace amort::frontend

@@ -1,0 +1,164 @@
+// The ad stand-in: loads on a worker thread of its own and reports from it, never loads offline,
+// closes on the main thread; and in the window, the banner bar and the interstitial overlay.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "frontend/AdViews.h"
+#include "frontend/MainWindow.h"
+#include "frontend/StandInAdService.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessServices.h"
+#include "screens/Catalogue.h"
+#include "shell/AdmobManager.h"
+
+namespace amort::frontend {
+namespace {
+
+using namespace std::chrono_literals;
+using State = StandInAdService::InterstitialState;
+
+// Long enough for any machine, never reached when the code is right.
+constexpr auto kEventTimeout = 10s;
+
+TEST(StandInAdService, DeliversTheLoadedEventFromItsWorkerThread) {
+    headless::ManualReachability reachability;
+    StandInAdService ads(reachability, 0ms);
+    const InterstitialHandle advert = ads.CreateInterstitial("unit");
+    std::atomic<std::thread::id> from{};
+    ads.SubscribeLoaded(advert, [&](InterstitialHandle sender, const AdEventArgs&) {
+        EXPECT_EQ(sender, advert);
+        from.store(std::this_thread::get_id());
+    });
+    ads.LoadInterstitial(advert, AdRequest{});
+    ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+    EXPECT_NE(from.load(), std::thread::id{});
+    EXPECT_NE(from.load(), std::this_thread::get_id());
+    EXPECT_EQ(ads.Interstitial(), State::Loaded);
+
+    ads.ShowInterstitial(advert);
+    EXPECT_TRUE(ads.Snapshot().interstitialShown);
+    EXPECT_EQ(ads.Snapshot().interstitialUnit, "unit");
+}
+
+TEST(StandInAdService, RunsTheClosedEventOnTheThreadThatClosesTheAdvert) {
+    headless::ManualReachability reachability;
+    StandInAdService ads(reachability, 0ms);
+    const InterstitialHandle advert = ads.CreateInterstitial("unit");
+    std::thread::id closedOn{};
+    ads.SubscribeClosed(advert, [&](InterstitialHandle, const AdEventArgs&) {
+        closedOn = std::this_thread::get_id();
+    });
+    EXPECT_FALSE(ads.CloseInterstitial()) << "nothing is shown yet";
+    ads.LoadInterstitial(advert, AdRequest{});
+    ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+    ads.ShowInterstitial(advert);
+    EXPECT_TRUE(ads.CloseInterstitial());
+    EXPECT_EQ(closedOn, std::this_thread::get_id());
+    EXPECT_FALSE(ads.Snapshot().interstitialShown);
+    ads.ShowInterstitial(advert);
+    EXPECT_FALSE(ads.Snapshot().interstitialShown) << "a closed advert needs a new load";
+}
+
+TEST(StandInAdService, NeverLoadsWhileOffline) {
+    headless::ManualReachability reachability;
+    reachability.state = Reachability::NotReachable;
+    StandInAdService ads(reachability, 0ms);
+    const InterstitialHandle advert = ads.CreateInterstitial("unit");
+    ads.LoadInterstitial(advert, AdRequest{});
+    // No load was started, so there is nothing the worker could ever deliver.
+    EXPECT_EQ(ads.Interstitial(), State::Created);
+    ads.ShowInterstitial(advert);
+    EXPECT_FALSE(ads.Snapshot().interstitialShown);
+
+    // Back online, the next load works.
+    reachability.state = Reachability::ReachableViaCarrierDataNetwork;
+    ads.LoadInterstitial(advert, AdRequest{});
+    EXPECT_EQ(ads.Interstitial(), State::Loading);
+    EXPECT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+}
+
+TEST(StandInAdService, ADestroyedOrReloadedAdvertGetsNoStaleEvent) {
+    headless::ManualReachability reachability;
+    StandInAdService ads(reachability, 1h);
+    const InterstitialHandle first = ads.CreateInterstitial("unit");
+    std::atomic<int> firstEvents{0};
+    ads.SubscribeLoaded(first, [&](InterstitialHandle, const AdEventArgs&) { ++firstEvents; });
+    ads.LoadInterstitial(first, AdRequest{});
+    ads.DestroyInterstitial(first);
+    const InterstitialHandle second = ads.CreateInterstitial("unit");
+    std::atomic<int> secondEvents{0};
+    ads.SubscribeLoaded(second, [&](InterstitialHandle, const AdEventArgs&) { ++secondEvents; });
+    ads.LoadInterstitial(second, AdRequest{});
+    ads.LoadInterstitial(second, AdRequest{});  // the second load replaces the first wait
+    ads.FinishLoadingNow();
+    ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+    EXPECT_EQ(firstEvents.load(), 0);
+    EXPECT_EQ(secondEvents.load(), 1);
+    EXPECT_EQ(ads.LoadedEvents(), 1u);
+}
+
+TEST(StandInAdService, EndsPromptlyWithALoadStillWaiting) {
+    headless::ManualReachability reachability;
+    auto ads = std::make_unique<StandInAdService>(reachability, 1h);
+    const InterstitialHandle advert = ads->CreateInterstitial("unit");
+    ads->LoadInterstitial(advert, AdRequest{});
+    ads.reset();  // joins the worker; hangs (and times out) if the worker is not woken
+    SUCCEED();
+}
+
+// The whole round in the window: the manager's interstitial loads, the check of an exercise shows
+// it over everything with the banner hidden, and "Fermer" closes it on the main thread, the
+// banner coming back and the advert loading again.
+TEST(StandInAdService, TheWindowShowsTheBannerAndTheInterstitialAndClosesIt) {
+    headless::ManualReachability reachability;
+    headless::RecordingLog log;
+    NumberFormat numbers;
+    StandInAdService ads(reachability, 0ms);
+    World world(Services{&reachability, &log, &ads, &numbers});
+    RegisterScreens(world);
+    MainWindow window(world, numbers, &ads);
+    window.show();
+    auto frame = [&] {
+        world.RunFrame();
+        window.Sync();
+    };
+
+    world.LoadScreen("ExercicesForAll");
+    frame();
+    EXPECT_TRUE(window.Banner().isVisibleTo(&window));
+    world.Press(world.FindByName("PageLoad.LoadNextExercice"));
+    frame();
+    ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+    EXPECT_TRUE(world.Single<AdmobManager>().Loaded());
+
+    for (auto [field, text] : {std::pair{"dam", "4"},
+                               {"daa", "15"},
+                               {"dvm", "9"},
+                               {"dva", "18"},
+                               {"mtAquis", "120"},
+                               {"mtVente", "50"},
+                               {"dureeAnnee", "5"}}) {
+        world.SetInputText(world.FindByName(field), text);
+    }
+    world.Press(world.FindByName("KeyboardInput.Verification"));
+    frame();
+    EXPECT_TRUE(window.Overlay().isVisibleTo(&window));
+    EXPECT_FALSE(window.Banner().isVisibleTo(&window));
+    EXPECT_EQ(window.Overlay().geometry(), window.rect());
+
+    auto* close = window.Overlay().findChild<QPushButton*>("interstitialClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Fermer");
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(window.Overlay().isVisibleTo(&window));
+    EXPECT_TRUE(window.Banner().isVisibleTo(&window));
+    EXPECT_TRUE(ads.WaitForLoadedEvents(2, kEventTimeout)) << "closing loads the advert again";
+}
+
+}  // namespace
+}  // namespace amort::frontend

@@ -1,0 +1,24 @@
+// The UI tests run real widgets on Qt's offscreen platform: no display, no window manager.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+
+#ifdef AMORT_LSAN_SUPPRESSIONS
+// Qt and fontconfig keep caches for the life of the process; LeakSanitizer is told where their
+// known allocations are (in the test list run too, which no test ENVIRONMENT reaches).
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" AMORT_LSAN_SUPPRESSIONS;
+}
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The app's own style sheet, so sizes are measured as the user sees them.
+    QFile style(QStringLiteral(":/style.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        application.setStyleSheet(QString::fromUtf8(style.readAll()));
+    return RUN_ALL_TESTS();
+}
