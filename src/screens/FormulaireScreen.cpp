@@ -1,9 +1,49 @@
 #include "screens/Common.h"
 #include "screens/Screens.h"
+#include "tables/Keyboard.h"
 
 namespace amort::screens {
 
-// Placeholder until the screen is built: header and way back only.
-void DefineFormulaire(ScreenBuilder& b) { BeginScreen(b, "Formulaire"); }
+// The table form: the period (in years or as a rate), the acquisition date and the original
+// value, checked by the Keyboard on the object tagged "infos" when one of the two buttons is
+// pressed.
+void DefineFormulaire(ScreenBuilder& b) {
+    const ScreenFrame frame = BeginScreen(b, "Votre tableau d'amortissement");
+    const ObjectId body = frame.body;
+    const ObjectId infos = b.Panel("infos", body, Keyboard::kTag);
+    Keyboard& form = b.Add<Keyboard>(infos);
+
+    b.Label("explication", body,
+            "Remplissez soit la durée en années, soit le taux, puis la date d'acquisition et la "
+            "valeur d'origine. Choisissez ensuite le tableau linéaire ou le tableau dégressif.",
+            StyleRole::Caption);
+
+    const ObjectId duree = b.Container("duree", body, Layout::Column);
+    b.Label("duree.titre", duree, "Durée d'amortissement", StyleRole::Heading);
+    form.inputTextna = b.InputAt(
+        CaptionedInput(b, duree, "inputTextna", "Nombre d'années (3 à 10)", ContentType::Integer));
+    form.inputTexttaux = b.InputAt(
+        CaptionedInput(b, duree, "inputTexttaux", "ou taux en % (1 à 100)", ContentType::Integer));
+
+    const ObjectId acquisition = b.Container("acquisition", body, Layout::Column);
+    b.Label("acquisition.titre", acquisition, "Date d'acquisition", StyleRole::Heading);
+    form.inputTextdaj = b.InputAt(
+        CaptionedInput(b, acquisition, "inputTextdaj", "Jour (1 à 31)", ContentType::Integer));
+    form.inputTextdam = b.InputAt(
+        CaptionedInput(b, acquisition, "inputTextdam", "Mois (1 à 12)", ContentType::Integer));
+    form.inputTextdaa = b.InputAt(
+        CaptionedInput(b, acquisition, "inputTextdaa", "Année (ex. 19)", ContentType::Integer));
+
+    const ObjectId valeur = b.Container("valeur", body, Layout::Column);
+    b.Label("valeur.titre", valeur, "Valeur d'origine", StyleRole::Heading);
+    form.inputTextvo = b.InputAt(CaptionedInput(
+        b, valeur, "inputTextvo", "VO hors taxes (entier positif)", ContentType::Integer));
+
+    form.infosText = b.LabelAt(b.Label("infosText", body, "", StyleRole::Error));
+
+    const ObjectId actions = b.Container("actions", body, Layout::Column);
+    b.Button(actions, "PageLoad.Verification", "Tableau linéaire");
+    b.Button(actions, "PageLoad.Verification2", "Tableau dégressif");
+}
 
 }  // namespace amort::screens

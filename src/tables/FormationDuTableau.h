@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+// The rate header of the linear table: works out the linear rate from the asset record when the
+// screen starts, shows it, and keeps it for the linear fill, which runs on the first frame.
+class FormationDuTableau : public Behaviour {
+public:
+    FormationDuTableau() : Behaviour("FormationDuTableau") {}
+    void Start() override;
+
+    float TauxActuelle() const { return taux; }
+
+    LabelRef textTaux;
+    // The linear rate as a fraction (0.2 for 20 %); 0 until the screen has started.
+    float taux = 0.0f;
+};
+
+}  // namespace amort
