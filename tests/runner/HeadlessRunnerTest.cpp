@@ -1,0 +1,120 @@
+// The headless runner's protocol: every command, and a bad line stopping the run with exit 2.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessRunner.h"
+
+namespace amort {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Outcome RunScript(const std::string& script) {
+    HeadlessRunner runner;
+    std::istringstream in(script);
+    std::ostringstream out, errors;
+    const int status = runner.Run(in, out, errors);
+    return {status, out.str(), errors.str()};
+}
+
+nlohmann::json LastDump(const Outcome& outcome) {
+    const auto end = outcome.out.find_last_of('\n');
+    const auto begin = outcome.out.find_last_of('\n', end - 1);
+    return nlohmann::json::parse(
+        outcome.out.substr(begin == std::string::npos ? 0 : begin + 1, end));
+}
+
+TEST(HeadlessRunner, OpensByNameOrBuildIndexAndDumpsTheScreen) {
+    auto byName = RunScript("# a comment\n\nopen MenuPage\ndump\n");
+    ASSERT_EQ(byName.status, 0) << byName.errors;
+    auto dump = LastDump(byName);
+    EXPECT_EQ(dump["screen"], "MenuPage");
+    EXPECT_EQ(dump["index"], 1);
+    for (const char* key : {"labels", "colours", "fields", "shown", "log", "ads"}) {
+        EXPECT_TRUE(dump.contains(key)) << key;
+    }
+    EXPECT_EQ(dump["ads"]["banner"], "shown");
+    EXPECT_EQ(dump["ads"]["interstitial"], "none");
+    EXPECT_EQ(dump["ads"]["loaded"], false);
+
+    auto byIndex = RunScript("open #3\ndump\n");
+    ASSERT_EQ(byIndex.status, 0) << byIndex.errors;
+    EXPECT_EQ(LastDump(byIndex)["screen"], "Formulaire");
+}
+
+TEST(HeadlessRunner, TypeKeepsEverythingAfterTheOneSpaceAndEmptiesWithoutText) {
+    auto outcome =
+        RunScript("open Formulaire\ntype inputTextna  5 \ndump\ntype inputTextna\ndump\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto first = nlohmann::json::parse(outcome.out.substr(0, outcome.out.find('\n')));
+    EXPECT_EQ(first["fields"]["inputTextna"], " 5 ");
+    EXPECT_EQ(LastDump(outcome)["fields"]["inputTextna"], "");
+}
+
+TEST(HeadlessRunner, PressRunsTheActionThenAFrame) {
+    auto outcome = RunScript("open MoreInfos\npress PageLoad.MenuPage\ndump\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(LastDump(outcome)["screen"], "MenuPage");
+}
+
+TEST(HeadlessRunner, FramesAndWaitMoveTheClock) {
+    HeadlessRunner runner;
+    std::istringstream in("open MenuPage\nframes 59\nwait 2.5\n");
+    std::ostringstream out, errors;
+    ASSERT_EQ(runner.Run(in, out, errors), 0) << errors.str();
+    EXPECT_EQ(runner.world().Now(), kFrame * 60 + SecondsToTicks(2.5));
+}
+
+TEST(HeadlessRunner, LocaleReachabilityAndAdEventsChangeTheServices) {
+    HeadlessRunner runner;
+    std::istringstream in("locale ,\nreachability none\nopen MenuPage\nad loaded\nad closed\n");
+    std::ostringstream out, errors;
+    ASSERT_EQ(runner.Run(in, out, errors), 0) << errors.str();
+    EXPECT_EQ(runner.platform().numbers.decimalSeparator, ',');
+    EXPECT_EQ(runner.platform().reachability.state, Reachability::NotReachable);
+    for (auto [line, state] :
+         {std::pair{"reachability carrier", Reachability::ReachableViaCarrierDataNetwork},
+          std::pair{"reachability lan", Reachability::ReachableViaLocalAreaNetwork}}) {
+        runner.Execute(line, out);
+        EXPECT_EQ(runner.platform().reachability.state, state);
+    }
+}
+
+TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"open MenuPage\nfly away\ndump\n", "line 2: unknown command 'fly'"},
+        {"open Nowhere\n", "line 1: unknown screen 'Nowhere'"},
+        {"open #99\n", "line 1: unknown screen '#99'"},
+        {"open MenuPage\ntype nothing 5\n", "line 2: no input field named 'nothing'"},
+        {"open MenuPage\ntype title 5\n", "line 2: no input field named 'title'"},
+        {"open MenuPage\npress title\n", "line 2: no button named 'title'"},
+        {"locale ;\n", "line 1: locale takes . or ,"},
+        {"reachability wifi\n", "line 1: reachability takes none"},
+        {"frames -1\n", "line 1: frames takes a count"},
+        {"wait soon\n", "line 1: wait takes seconds"},
+        {"ad shown\n", "line 1: ad takes loaded or closed"},
+        {"dump now\n", "line 1: dump takes nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome outcome = RunScript(c.script);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
+        EXPECT_EQ(outcome.out.find("\"screen\""), std::string::npos)
+            << "nothing after the bad line runs";
+    }
+}
+
+}  // namespace
+}  // namespace amort
