@@ -4,6 +4,8 @@
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
 #include "frontend/FrameDriver.h"
+#include "frontend/MainWindow.h"
+#include "frontend/PaintTrace.h"
 
 // amortissements: the app in its phone-sized window.
 int main(int argc, char** argv) {
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
         app, amort::frontend::DeveloperOptions::Parse(QApplication::arguments()));
     if (const auto status = developer.RunBeforeLoop()) return *status;
     app.driver().SetAfterFrame([&developer] { developer.AfterFrame(); });
+    amort::frontend::InstallPaintTrace(&app.window(), [&app] { return app.world().ActiveName(); });
     app.Start();
     return QApplication::exec();
 }
