@@ -26,7 +26,7 @@ void RemplirLeTableau::CommencerARemplirDeressif() {
     const periods::FirstPeriod first =
         periods::FirstPeriodOf(record.RetourneDAM(), record.RetourneDAJ(), record.RetourneDAA());
     grid.date[0].SetText(first.label);
-    nombreDeMoisPremiere = static_cast<std::int32_t>(first.months);  // 1 to 12
+    nombreDeMoisPremiere = Saturated(first.months);
     for (int r = 1; r < kRows; ++r) {
         grid.date[r].SetText(r < anneeTaux ? periods::WholeYear(first.year + r) : std::string());
     }

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <limits>
-
 #include "platform/NumberText.h"
 #include "platform/World.h"
 #include "shell/WithInfos.h"
@@ -11,11 +8,6 @@
 namespace amort {
 
 namespace {
-
-std::int32_t Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 // The month fraction of a prorated charge: the month count as a float over 12, in single precision.
 float MonthFraction(std::int64_t months) {

@@ -1,5 +1,8 @@
 #include "tables/RemplirLeTableau.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/NumberText.h"
 #include "platform/World.h"
 #include "shell/WithInfos.h"
@@ -61,6 +64,11 @@ std::int32_t RemplirLeTableau::PlanYears() const {
     if (record.NAOUTAUX()) return value;
     // The form lets only rates of 1 to 100 through; a rate of 0 would make no plan at all.
     return value == 0 ? 0 : 100 / value;
+}
+
+std::int32_t RemplirLeTableau::Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 float RemplirLeTableau::Parse(const LabelRef& label) const {

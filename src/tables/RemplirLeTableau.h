@@ -65,6 +65,9 @@ private:
     // Years of the degressive plan: the years typed, or 100 / the rate, truncated.
     std::int32_t PlanYears() const;
 
+    // A 64-bit count stored in a 32-bit working field, clamped rather than wrapped.
+    static std::int32_t Saturated(std::int64_t value);
+
     float Parse(const LabelRef& label) const;
     std::string Text(float value) const;
 };
