@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 #include <unordered_map>
 #include <unordered_set>
@@ -175,7 +174,6 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));

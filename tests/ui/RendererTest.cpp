@@ -206,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTyping,
                                            TypingCase{"price", ',', "12,5", "12,5"},
                                            TypingCase{"price", ',', "12.5.3", "1253"},
                                            TypingCase{"price", ',', "1,2,3e4", "1,234"},
-                                           TypingCase{"free", '.', "abcdef", "abcd"}));
+                                           TypingCase{"free", '.', "abcdef", "abcd"}),
+                         [](const ::testing::TestParamInfo<TypingCase>& info) {
+                             return std::string(info.param.field) + "_" +
+                                    std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace amort::frontend
