@@ -84,8 +84,9 @@ void RemplirLeTableau::CommencerARemplirConstant() {
         grid.vo[r].SetText(IntegerText(vo));
         grid.taux[r].SetText(Text(taux()));
         float charge = Parse(grid.taux[r]) * Parse(grid.vo[r]);
-        if (r == rows - 1 && planEnds && lastMonths < 12)
+        if (r == rows - 1 && planEnds && lastMonths < 12) {
             charge = charge * MonthFraction(lastMonths);
+        }
         grid.amo[r].SetText(Text(charge));
         grid.cumamo[r].SetText(Text(Parse(grid.cumamo[r - 1]) + Parse(grid.amo[r])));
         grid.vna[r].SetText(Text(Parse(grid.vna[r - 1]) - Parse(grid.amo[r])));
