@@ -13,6 +13,7 @@
 #include "frontend/ElementLook.h"
 #include "frontend/InputValidators.h"
 #include "frontend/PictureWidget.h"
+#include "frontend/SideScrollArea.h"
 #include "platform/World.h"
 
 namespace amort::frontend {
@@ -24,9 +25,8 @@ struct ScreenRenderer::Slot {
     QGridLayout* grid = nullptr;
     int columns = 1;
     int count = 0;
-    bool stretched = false;
-    bool scrolls = false;  // it or a container round it scrolls  // a child takes the spare room,
-                           // so no end stretch is needed
+    bool stretched = false;  // a child takes the spare room, so no end stretch is needed
+    bool scrolls = false;    // it or a container round it scrolls
 
     void Add(QWidget* child, int stretch) {
         if (grid != nullptr) {
@@ -166,22 +166,29 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     if (const auto* container = object.ElementAs<ContainerElement>()) {
         bound.kind = Kind::Container;
         asSlot->columns = std::max(1, container->columns);
-        // A scroll area inside another one is drawn as a column: the outer one already scrolls
-        // it, and a phone screen scrolls as one page rather than in boxes within boxes.
-        if (container->layout == Layout::Scroll && !asSlot->scrolls) {
-            asSlot->scrolls = true;
-            auto* scroll = new QScrollArea(parent);
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (container->layout == Layout::Scroll) {
+            // The page scrolls up and down; a scroll area inside it only sideways (a table wider
+            // than the screen), its height following its content.
+            const bool nested = asSlot->scrolls;
+            QScrollArea* scroll = nullptr;
+            if (nested) {
+                scroll = new SideScrollArea(parent);
+            } else {
+                scroll = new QScrollArea(parent);
+                scroll->setWidgetResizable(true);
+                scroll->setFrameShape(QFrame::NoFrame);
+                scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            }
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));
             content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
             asSlot->box = Box(content, false, container->spacing);
-            asSlot->box->setContentsMargins(16, 12, 16, 16);
+            if (!nested) asSlot->box->setContentsMargins(16, 12, 16, 16);
+            asSlot->scrolls = true;
             scroll->setWidget(content);
+            if (nested) content->installEventFilter(scroll);
             widget = scroll;
         } else {
             widget = new QWidget(parent);

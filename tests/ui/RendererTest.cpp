@@ -102,9 +102,14 @@ TEST_F(RendererTest, LaysContainersOutByTheirHints) {
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->itemAtPosition(1, 2)->widget()->objectName(), "cell5");
     EXPECT_TRUE(Widget<QLabel>("cell5")->alignment() & Qt::AlignRight);
-    // A scroll area inside a scroll area is a plain column: the page scrolls as one.
-    EXPECT_EQ(renderer_.findChild<QScrollArea*>("inner"), nullptr);
-    EXPECT_TRUE(Widget<QScrollArea>("scroll")->isAncestorOf(Widget<QWidget>("inner")));
+    // A scroll area inside a scroll area only scrolls sideways: the page scrolls as one, and a
+    // wide content never makes the page wider than the screen.
+    auto* inner = Widget<QScrollArea>("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(Widget<QScrollArea>("scroll")->isAncestorOf(inner));
+    EXPECT_EQ(inner->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Widget<QScrollArea>("scroll")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LT(inner->minimumSizeHint().width(), 100);
 }
 
 TEST_F(RendererTest, ShowsCrLfLineBreaksAsLineFeedsAndKeepsTheModelText) {

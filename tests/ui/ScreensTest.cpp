@@ -3,6 +3,7 @@
 // hand.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,11 @@ TEST_F(ScreensTest, AnExerciseChecksWhatWasTypedAndShowsItsSolution) {
     EXPECT_FALSE(solution.contains('\r'));
     EXPECT_EQ(solution, DisplayText(app_.Label("resultatExercice")));
     EXPECT_TRUE(Widget<QLabel>("resultatExercice")->wordWrap());
+    // The solution shows whole in its block: the block is as tall as the wrapped text.
+    for (int i = 0; i < 3; ++i) QApplication::sendPostedEvents();
+    QLabel* text = Widget<QLabel>("resultatExercice");
+    EXPECT_GE(Widget<QWidget>("correction")->height(), text->heightForWidth(text->width()));
+    EXPECT_LE(text->width(), window_.width());
 
     Click("PageLoad.LoadNextExercice");
     EXPECT_EQ(app_.world().ActiveName(), "Exercice2");
@@ -105,6 +111,29 @@ TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
     EXPECT_EQ(Widget<QLabel>("textErreur")->styleSheet(), "color: rgba(0, 255, 0, 255);");
     Wait(4.0);
     EXPECT_EQ(Text("textErreur"), "");
+}
+
+TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
+    Open("Formulaire");
+    const std::pair<const char*, const char*> typed[] = {
+        {"inputTextna", "5"},   {"inputTextdaj", "15"}, {"inputTextdam", "3"},
+        {"inputTextdaa", "19"}, {"inputTextvo", "700"},
+    };
+    for (auto [field, text] : typed) TypeInto(field, text);
+    Click("PageLoad.Verification");
+    ASSERT_EQ(app_.world().ActiveName(), "ResultatTabConstant");
+    EXPECT_EQ(Text("vo1"), "700");
+    EXPECT_EQ(Text("Taux1"), "0.2");
+    EXPECT_EQ(Text("date1"), "Du: 3/19\nAu: 12/19") << "the period keeps its two lines";
+    EXPECT_EQ(Text("amo1"), "116.6667");
+    EXPECT_EQ(Text("vna6"), "-0.00003051758=0");
+    for (int row = 1; row <= 11; ++row) {
+        for (const char* column : {"date", "vo", "Taux", "amo", "cumamo", "vna"}) {
+            const std::string name = column + std::to_string(row);
+            EXPECT_EQ(Text(name), DisplayText(app_.Label(name))) << name;
+        }
+        EXPECT_TRUE(Widget<QLabel>("vna" + std::to_string(row))->alignment() & Qt::AlignRight);
+    }
 }
 
 }  // namespace
