@@ -106,7 +106,7 @@ TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {
     Draw draw(0x5eed'2024);
     constexpr int kSteps = 10000;
     constexpr int kWarmUp = 1000;
-    std::size_t heapAfterWarmUp = 0;
+    [[maybe_unused]] std::size_t heapAfterWarmUp = 0;  // read only where the heap is measurable
     for (int step = 0; step < kSteps; ++step) {
         std::string line;
         const auto kind = draw.Below(100);
