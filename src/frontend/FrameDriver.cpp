@@ -1,6 +1,7 @@
 #include "frontend/FrameDriver.h"
 
 #include "frontend/MainWindow.h"
+#include "frontend/ScreenRenderer.h"
 #include "platform/World.h"
 
 namespace amort::frontend {
@@ -9,6 +10,12 @@ FrameDriver::FrameDriver(World& world, MainWindow& window) : world_(world), wind
     timer_.setInterval(16);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    // A press that opens another screen gets its frame at once (queued, so the pressed button's
+    // own slot has returned before the screen it belongs to is rebuilt), instead of waiting up to
+    // a whole tick.
+    window_.Screen().SetOnLoadRequested([this] {
+        if (timer_.isActive()) QTimer::singleShot(0, this, [this] { Tick(); });
+    });
 }
 
 void FrameDriver::Start() {

@@ -259,7 +259,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         push->setCursor(Qt::PointingHandCursor);
         push->setAutoDefault(false);
         bound.text = button->caption;
-        QObject::connect(push, &QPushButton::clicked, push, [this, id] { world_.Press(id); });
+        QObject::connect(push, &QPushButton::clicked, push, [this, id] {
+            world_.Press(id);
+            if (world_.LoadPending() && onLoadRequested_) onLoadRequested_();
+        });
         widget = push;
     } else if (const auto* picture = object.ElementAs<PictureElement>()) {
         bound.kind = Kind::Picture;

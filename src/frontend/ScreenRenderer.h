@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     // The widget of an object of the active screen, or nullptr.
     QWidget* WidgetOf(ObjectId id) const;
     std::uint64_t Rebuilds() const { return rebuilds_; }
+    // Called after a press whose action asked for another screen, so the frame that loads it
+    // need not wait for the next tick.
+    void SetOnLoadRequested(std::function<void()> handler) {
+        onLoadRequested_ = std::move(handler);
+    }
 
 private:
     enum class Kind { Panel, Container, Label, Input, Button, Picture };
@@ -63,6 +69,7 @@ private:
     std::uint64_t generation_ = 0;
     char separator_ = '.';
     std::uint64_t rebuilds_ = 0;
+    std::function<void()> onLoadRequested_;
 };
 
 }  // namespace amort::frontend

@@ -44,6 +44,7 @@ public:
     // Deferred to the start of the next frame; an unknown screen leaves the current one.
     void LoadScreen(std::string_view name);
     void LoadScreen(std::int64_t buildIndex);
+    bool LoadPending() const { return pendingLoad_.has_value(); }
     int ActiveIndex() const { return activeIndex_; }  // -1 before the first load
     const std::string& ActiveName() const;
     // Grows by one at every load, so a front end can tell when to rebuild.
