@@ -27,4 +27,10 @@ std::string WholeText(std::int64_t value) {
     return std::to_string(value);
 }
 
+float LinearCumAmo(float taux, float vo, std::int64_t months) {
+    const float product = vo * static_cast<float>(months);
+    const float rated = taux * product;
+    return rated / 12.0f;
+}
+
 }  // namespace amort

@@ -31,4 +31,8 @@ private:
 // 64 bits so that years near the 32-bit limits neither overflow nor show a wrapped number.
 std::string WholeText(std::int64_t value);
 
+// The accumulated depreciation of a linear plan after `months` of use at `taux`: the months as a
+// float, VO × months, then taux × that product, then the twelfth, each rounded to single precision.
+float LinearCumAmo(float taux, float vo, std::int64_t months);
+
 }  // namespace amort

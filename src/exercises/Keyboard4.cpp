@@ -106,9 +106,7 @@ void Keyboard4::Resultat() {
                 aVendus.Text() + ": Nombre de mois est " + WholeText(n2) + ".\r\n";
     rows << "  -Calcule de la CumAmo : \r\n CumAmo = (VO)x(NombreDeMoisDutilisation)x(Taux)/12\r\n";
     rows << "  CumAmo = " + text(vo) + "x" + WholeText(n2) + "x" + text(taux) + "/12 \r\n";
-    const float product = vo * static_cast<float>(n2);
-    const float rated = taux * product;
-    const float cumAmo = rated / 12.0f;
+    const float cumAmo = LinearCumAmo(taux, vo, n2);
     rows << "  CumAmo = " + text(cumAmo) + "\r\n";
     rows << "  Donc: VNA = VO-CumAmo\r\n";
     rows << "  VNA = " + text(vo) + "-" + text(cumAmo) + "\r\n";

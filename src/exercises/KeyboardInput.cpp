@@ -89,9 +89,7 @@ void KeyboardInput::Resultat() {
     const float taux = 1.0f / decimal(dureeAnnee);
     rows << "-CumAmo = " + mtAquis.Text() + "x" + WholeText(n) + "x" + text(taux) + "/12 \r\n";
     const float vo = decimal(mtAquis);
-    const float product = vo * static_cast<float>(n);
-    const float rated = taux * product;
-    const float cumAmo = rated / 12.0f;
+    const float cumAmo = LinearCumAmo(taux, vo, n);
     rows << "CumAmo = " + text(cumAmo) + "\r\n";
     rows << "Donc: VNA = VO-CumAmo\r\n";
     rows << "VNA = " + mtAquis.Text() + "-" + text(cumAmo) + "\r\n";
@@ -128,9 +126,7 @@ void KeyboardInput::Resultat2() {
                 WholeText(std::int64_t{IntegerParse(daa.Text())} + 1) + ": Nombre de mois est " +
                 WholeText(n1) + ".\r\n";
     rows << "CumAmo = " + voText + "x" + WholeText(n1) + "x" + text(taux) + "/12 \r\n";
-    const float product1 = vo * static_cast<float>(n1);
-    const float rated1 = taux * product1;
-    const float cumAmo1 = rated1 / 12.0f;
+    const float cumAmo1 = LinearCumAmo(taux, vo, n1);
     rows << "CumAmo = " + text(cumAmo1) + "\r\n";
     rows << "3-VNA = VO-CumAmo\r\n";
     rows << "VNA = " + voText + "-" + text(cumAmo1) + "\r\n";
@@ -144,9 +140,7 @@ void KeyboardInput::Resultat2() {
                 dva.Text() + ": Nombre de mois est " + WholeText(n2) + ".\r\n";
     rows << kCalcule;
     rows << "CumAmo = " + voText + "x" + WholeText(n2) + "x" + text(taux) + "/12 \r\n";
-    const float product2 = vo * static_cast<float>(n2);
-    const float rated2 = taux * product2;
-    const float cumAmo2 = rated2 / 12.0f;
+    const float cumAmo2 = LinearCumAmo(taux, vo, n2);
     rows << "CumAmo = " + text(cumAmo2) + "\r\n";
     rows << "Donc: VNA = VO-CumAmo\r\n";
     rows << "VNA = " + voText + "-" + text(cumAmo2) + "\r\n";

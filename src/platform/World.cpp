@@ -102,37 +102,35 @@ void World::PerformLoad(int index) {
         ScreenBuilder builder(*this);
         screen.definition(builder);
     });
-    for (std::size_t i = firstNew; i < objects_.size(); ++i) {
-        for (std::size_t b = 0; b < objects_[i]->behaviours.size(); ++b) {
-            ScreenObject& object = *objects_[i];
-            if (object.dying) break;
-            Behaviour& behaviour = *object.behaviours[b];
-            Guarded(Describe(object, behaviour, "created"), [&] { behaviour.Created(); });
-        }
-    }
+    EachLiveBehaviour(firstNew, [&](ScreenObject& object, Behaviour& behaviour) {
+        Guarded(Describe(object, behaviour, "created"), [&] { behaviour.Created(); });
+    });
 }
 
 void World::RunStarts() {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        for (std::size_t b = 0; b < objects_[i]->behaviours.size(); ++b) {
-            ScreenObject& object = *objects_[i];
-            if (object.dying) break;
-            Behaviour& behaviour = *object.behaviours[b];
-            if (behaviour.started_) continue;
-            behaviour.started_ = true;
-            Guarded(Describe(object, behaviour, "start"), [&] { behaviour.Start(); });
-        }
-    }
+    EachLiveBehaviour(0, [&](ScreenObject& object, Behaviour& behaviour) {
+        if (behaviour.started_) return;
+        behaviour.started_ = true;
+        Guarded(Describe(object, behaviour, "start"), [&] { behaviour.Start(); });
+    });
 }
 
 void World::RunFrames() {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
+    EachLiveBehaviour(0, [&](ScreenObject& object, Behaviour& behaviour) {
+        if (!behaviour.started_) return;  // created during this frame: starts next frame
+        Guarded(Describe(object, behaviour, "frame"), [&] { behaviour.Frame(); });
+    });
+}
+
+void World::EachLiveBehaviour(std::size_t firstObject,
+                              const std::function<void(ScreenObject&, Behaviour&)>& call) {
+    // By index, re-reading the sizes: a call may create objects (reached too, in order) or ask
+    // for destructions (the object's later behaviours are then skipped).
+    for (std::size_t i = firstObject; i < objects_.size(); ++i) {
         for (std::size_t b = 0; b < objects_[i]->behaviours.size(); ++b) {
             ScreenObject& object = *objects_[i];
             if (object.dying) break;
-            Behaviour& behaviour = *object.behaviours[b];
-            if (!behaviour.started_) continue;  // created during this frame: starts next frame
-            Guarded(Describe(object, behaviour, "frame"), [&] { behaviour.Frame(); });
+            call(object, *object.behaviours[b]);
         }
     }
 }

@@ -113,6 +113,8 @@ private:
     void PerformLoad(int index);
     void RunStarts();
     void RunFrames();
+    void EachLiveBehaviour(std::size_t firstObject,
+                           const std::function<void(ScreenObject&, Behaviour&)>& call);
     void RunDueSteps();
     void FlushDestructions();
     void Erase(const std::function<bool(const ScreenObject&)>& which);
