@@ -1,6 +1,7 @@
 #include "frontend/StandInAdService.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace amort::frontend {
 
@@ -17,21 +18,6 @@ StandInAdService::~StandInAdService() {
     worker_.join();
 }
 
-StandInAdService::BannerRecord* StandInAdService::FindBanner(BannerHandle banner) {
-    auto it = banners_.find(static_cast<std::uint64_t>(banner));
-    if (it == banners_.end() || it->second.state == BannerState::Destroyed) return nullptr;
-    return &it->second;
-}
-
-StandInAdService::InterstitialRecord* StandInAdService::FindInterstitial(
-    InterstitialHandle interstitial) {
-    auto it = interstitials_.find(static_cast<std::uint64_t>(interstitial));
-    if (it == interstitials_.end() || it->second.state == InterstitialState::Destroyed) {
-        return nullptr;
-    }
-    return &it->second;
-}
-
 void StandInAdService::Initialise(std::string_view appId) {
     std::lock_guard lock(mutex_);
     appId_ = appId;
@@ -39,11 +25,9 @@ void StandInAdService::Initialise(std::string_view appId) {
 
 BannerHandle StandInAdService::CreateBanner(std::string_view unitId, BannerSize, AdPosition) {
     std::lock_guard lock(mutex_);
-    const std::uint64_t handle = nextHandle_++;
-    banners_[handle] = BannerRecord{BannerState::Hidden, std::string(unitId)};
-    newestBanner_ = handle;
+    const BannerHandle handle = book_.CreateBanner(unitId);
     Changed();
-    return static_cast<BannerHandle>(handle);
+    return handle;
 }
 
 void StandInAdService::LoadBanner(BannerHandle banner, const AdRequest&) {
@@ -53,47 +37,34 @@ void StandInAdService::LoadBanner(BannerHandle banner, const AdRequest&) {
 
 void StandInAdService::ShowBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    if (auto* record = FindBanner(banner)) {
-        record->state = BannerState::Shown;
-        Changed();
-    }
+    if (book_.ShowBanner(banner)) Changed();
 }
 
 void StandInAdService::HideBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    if (auto* record = FindBanner(banner)) {
-        record->state = BannerState::Hidden;
-        Changed();
-    }
+    if (book_.HideBanner(banner)) Changed();
 }
 
 void StandInAdService::DestroyBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    if (auto* record = FindBanner(banner)) {
-        record->state = BannerState::Destroyed;
-        Changed();
-    }
+    if (book_.DestroyBanner(banner)) Changed();
 }
 
 InterstitialHandle StandInAdService::CreateInterstitial(std::string_view unitId) {
     std::lock_guard lock(mutex_);
-    const std::uint64_t handle = nextHandle_++;
-    InterstitialRecord record;
-    record.unit = unitId;
-    interstitials_[handle] = std::move(record);
-    newestInterstitial_ = handle;
+    const InterstitialHandle handle = book_.CreateInterstitial(unitId);
     Changed();
-    return static_cast<InterstitialHandle>(handle);
+    return handle;
 }
 
 void StandInAdService::SubscribeClosed(InterstitialHandle interstitial, AdEventHandler handler) {
     std::lock_guard lock(mutex_);
-    if (auto* record = FindInterstitial(interstitial)) record->closed.push_back(std::move(handler));
+    book_.SubscribeClosed(interstitial, std::move(handler));
 }
 
 void StandInAdService::SubscribeLoaded(InterstitialHandle interstitial, AdEventHandler handler) {
     std::lock_guard lock(mutex_);
-    if (auto* record = FindInterstitial(interstitial)) record->loaded.push_back(std::move(handler));
+    book_.SubscribeLoaded(interstitial, std::move(handler));
 }
 
 void StandInAdService::LoadInterstitial(InterstitialHandle interstitial, const AdRequest&) {
@@ -101,17 +72,17 @@ void StandInAdService::LoadInterstitial(InterstitialHandle interstitial, const A
     const bool online = IsReachable(reachability_.Current());
     {
         std::lock_guard lock(mutex_);
-        auto* record = FindInterstitial(interstitial);
-        if (record == nullptr || record->state == InterstitialState::Shown) return;
-        record->load = nextLoad_++;
+        // An advert on screen cannot load again until it is closed.
+        if (book_.Interstitial(interstitial) == InterstitialState::Shown) return;
+        const std::uint64_t load = book_.LoadInterstitial(interstitial);
+        if (load == 0) return;
         if (!online) {
-            record->state = InterstitialState::Created;
+            // Fails at once, and still outdates any load under way.
+            book_.ResetInterstitial(interstitial);
             Changed();
             return;
         }
-        record->state = InterstitialState::Loading;
-        pending_.push_back({static_cast<std::uint64_t>(interstitial), record->load,
-                            std::chrono::steady_clock::now() + loadTime_});
+        pending_.push_back({interstitial, load, std::chrono::steady_clock::now() + loadTime_});
         Changed();
     }
     wake_.notify_all();
@@ -119,41 +90,29 @@ void StandInAdService::LoadInterstitial(InterstitialHandle interstitial, const A
 
 void StandInAdService::ShowInterstitial(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
-    // Only a loaded advert can show; asking before that does nothing, as the SDKs do.
-    auto* record = FindInterstitial(interstitial);
-    if (record != nullptr && record->state == InterstitialState::Loaded) {
-        record->state = InterstitialState::Shown;
-        Changed();
-    }
+    if (book_.ShowInterstitial(interstitial)) Changed();
 }
 
 void StandInAdService::DestroyInterstitial(InterstitialHandle interstitial) {
     // Waits for a delivery in progress, so no handler of this advert runs once this returns.
     std::lock_guard delivery(delivery_);
     std::lock_guard lock(mutex_);
-    auto it = interstitials_.find(static_cast<std::uint64_t>(interstitial));
-    if (it == interstitials_.end()) return;
-    it->second.state = InterstitialState::Destroyed;
-    it->second.closed.clear();
-    it->second.loaded.clear();
-    Changed();
+    if (book_.DestroyInterstitial(interstitial)) Changed();
 }
 
 bool StandInAdService::CloseInterstitial() {
     std::lock_guard delivery(delivery_);
-    std::vector<AdEventHandler> handlers;
+    std::optional<std::vector<AdEventHandler>> handlers;
     InterstitialHandle sender{};
     {
         std::lock_guard lock(mutex_);
-        auto* record = FindInterstitial(static_cast<InterstitialHandle>(newestInterstitial_));
-        if (record == nullptr || record->state != InterstitialState::Shown) return false;
-        record->state = InterstitialState::Created;  // shown once: needs a new load to show again
-        handlers = record->closed;
-        sender = static_cast<InterstitialHandle>(newestInterstitial_);
+        sender = book_.NewestInterstitial();
+        handlers = book_.CloseInterstitial(sender);  // shown once: needs a new load to show again
+        if (!handlers) return false;
         Changed();
     }
     // Outside the state lock: the handlers call back into the service.
-    for (auto& handler : handlers) handler(sender, AdEventArgs{});
+    for (auto& handler : *handlers) handler(sender, AdEventArgs{});
     return true;
 }
 
@@ -196,19 +155,13 @@ void StandInAdService::Work() {
         lock.unlock();
         std::lock_guard delivery(delivery_);
         lock.lock();
-        auto* record = FindInterstitial(static_cast<InterstitialHandle>(load.handle));
-        if (stopping_ || record == nullptr || record->load != load.load ||
-            record->state != InterstitialState::Loading) {
-            continue;
-        }
-        record->state = InterstitialState::Loaded;
+        if (stopping_ || book_.CurrentLoad(load.handle) != load.load) continue;
+        const std::optional<std::vector<AdEventHandler>> handlers = book_.FinishLoad(load.handle);
+        if (!handlers) continue;
         Changed();
-        const std::vector<AdEventHandler> handlers = record->loaded;
         lock.unlock();
         // From this worker thread, as the SDK delivers its events.
-        for (const auto& handler : handlers) {
-            handler(static_cast<InterstitialHandle>(load.handle), AdEventArgs{});
-        }
+        for (const auto& handler : *handlers) handler(load.handle, AdEventArgs{});
         lock.lock();
         ++loadedEvents_;
         delivered_.notify_all();
@@ -218,16 +171,13 @@ void StandInAdService::Work() {
 StandInAdService::View StandInAdService::Snapshot() const {
     std::lock_guard lock(mutex_);
     View view;
-    auto banner = banners_.find(newestBanner_);
-    if (banner != banners_.end() && banner->second.state == BannerState::Shown) {
+    if (book_.Banner() == BannerState::Shown) {
         view.bannerShown = true;
-        view.bannerUnit = banner->second.unit;
+        view.bannerUnit = book_.Unit(book_.NewestBanner());
     }
-    for (const auto& [handle, record] : interstitials_) {
-        if (record.state == InterstitialState::Shown) {
-            view.interstitialShown = true;
-            view.interstitialUnit = record.unit;
-        }
+    if (const InterstitialHandle shown = book_.ShownInterstitial(); shown != InterstitialHandle{}) {
+        view.interstitialShown = true;
+        view.interstitialUnit = book_.Unit(shown);
     }
     return view;
 }
@@ -239,50 +189,17 @@ std::uint64_t StandInAdService::Version() const {
 
 StandInAdService::BannerState StandInAdService::Banner() const {
     std::lock_guard lock(mutex_);
-    auto it = banners_.find(newestBanner_);
-    return it == banners_.end() ? BannerState::None : it->second.state;
+    return book_.Banner();
 }
 
 StandInAdService::InterstitialState StandInAdService::Interstitial() const {
     std::lock_guard lock(mutex_);
-    auto it = interstitials_.find(newestInterstitial_);
-    return it == interstitials_.end() ? InterstitialState::None : it->second.state;
+    return book_.Interstitial();
 }
 
 std::string StandInAdService::AppId() const {
     std::lock_guard lock(mutex_);
     return appId_;
-}
-
-const char* StandInAdService::Name(BannerState state) {
-    switch (state) {
-        case BannerState::None:
-            return "none";
-        case BannerState::Hidden:
-            return "hidden";
-        case BannerState::Shown:
-            return "shown";
-        case BannerState::Destroyed:
-            return "destroyed";
-    }
-    return "none";
-}
-
-const char* StandInAdService::Name(InterstitialState state) {
-    switch (state) {
-        case InterstitialState::None:
-        case InterstitialState::Created:
-            return "none";
-        case InterstitialState::Loading:
-            return "loading";
-        case InterstitialState::Loaded:
-            return "loaded";
-        case InterstitialState::Shown:
-            return "shown";
-        case InterstitialState::Destroyed:
-            return "destroyed";
-    }
-    return "none";
 }
 
 }  // namespace amort::frontend

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/AdBook.h"
 #include "platform/AdService.h"
 #include "platform/Reachability.h"
 
@@ -23,8 +23,8 @@ namespace amort::frontend {
 // Thread-safe. Lock order: `delivery_` (held while handlers run) before `mutex_` (the state).
 class StandInAdService : public AdService {
 public:
-    enum class BannerState { None, Hidden, Shown, Destroyed };
-    enum class InterstitialState { None, Created, Loading, Loaded, Shown, Destroyed };
+    using BannerState = AdBook::BannerState;
+    using InterstitialState = AdBook::InterstitialState;
 
     // What the window shows.
     struct View {
@@ -73,31 +73,18 @@ public:
     std::string AppId() const;
 
     // The names the runner's dump uses.
-    static const char* Name(BannerState state);
-    static const char* Name(InterstitialState state);
+    static const char* Name(BannerState state) { return AdBook::Name(state); }
+    static const char* Name(InterstitialState state) { return AdBook::Name(state); }
 
 private:
-    struct BannerRecord {
-        BannerState state = BannerState::Hidden;
-        std::string unit;
-    };
-    struct InterstitialRecord {
-        InterstitialState state = InterstitialState::Created;
-        std::string unit;
-        std::uint64_t load = 0;  // which load is current; a later load or a destroy ends the wait
-        std::vector<AdEventHandler> closed;
-        std::vector<AdEventHandler> loaded;
-    };
     struct PendingLoad {
-        std::uint64_t handle;
-        std::uint64_t load;
+        InterstitialHandle handle;
+        std::uint64_t load;  // the load it waits for; a later load or a destroy ends the wait
         std::chrono::steady_clock::time_point due;
     };
 
     void Work();
     void Changed() { ++version_; }
-    BannerRecord* FindBanner(BannerHandle banner);
-    InterstitialRecord* FindInterstitial(InterstitialHandle interstitial);
 
     ReachabilitySource& reachability_;
     const std::chrono::milliseconds loadTime_;
@@ -108,13 +95,8 @@ private:
     std::uint64_t loadedEvents_ = 0;
     bool stopping_ = false;
     std::string appId_;
-    std::uint64_t nextHandle_ = 1;
-    std::uint64_t nextLoad_ = 1;
-    std::uint64_t newestBanner_ = 0;
-    std::uint64_t newestInterstitial_ = 0;
     std::uint64_t version_ = 0;
-    std::map<std::uint64_t, BannerRecord> banners_;
-    std::map<std::uint64_t, InterstitialRecord> interstitials_;
+    AdBook book_;
     std::vector<PendingLoad> pending_;
     std::thread worker_;  // last: started once everything it uses exists
 };

@@ -1,12 +1,15 @@
 #include "platform/headless/HeadlessServices.h"
 
+#include <optional>
 #include <thread>
 
 namespace amort::headless {
 
 namespace {
-std::string HandleText(std::uint64_t handle) {
-    return "#" + std::to_string(handle);
+// "#<handle>", as the call log writes a banner or interstitial handle.
+template <typename Handle>
+std::string HandleText(Handle handle) {
+    return "#" + std::to_string(static_cast<std::uint64_t>(handle));
 }
 }  // namespace
 
@@ -21,123 +24,84 @@ void RecordingAdService::Initialise(std::string_view appId) {
 
 BannerHandle RecordingAdService::CreateBanner(std::string_view unitId, BannerSize, AdPosition) {
     std::lock_guard lock(mutex_);
-    const std::uint64_t handle = nextHandle_++;
-    banners_[handle] = BannerState::Hidden;
-    newestBanner_ = handle;
+    const BannerHandle handle = book_.CreateBanner(unitId);
     Record("CreateBanner " + std::string(unitId) + " " + HandleText(handle));
-    return static_cast<BannerHandle>(handle);
+    return handle;
 }
 
 void RecordingAdService::LoadBanner(BannerHandle banner, const AdRequest&) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(banner);
-    Record("LoadBanner " + HandleText(handle));
-    // A loaded banner shows itself, as the mobile services do.
-    auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed)
-        it->second = BannerState::Shown;
+    Record("LoadBanner " + HandleText(banner));
+    book_.ShowBanner(banner);
 }
 
 void RecordingAdService::ShowBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(banner);
-    Record("ShowBanner " + HandleText(handle));
-    auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed)
-        it->second = BannerState::Shown;
+    Record("ShowBanner " + HandleText(banner));
+    book_.ShowBanner(banner);
 }
 
 void RecordingAdService::HideBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(banner);
-    Record("HideBanner " + HandleText(handle));
-    auto it = banners_.find(handle);
-    if (it != banners_.end() && it->second != BannerState::Destroyed)
-        it->second = BannerState::Hidden;
+    Record("HideBanner " + HandleText(banner));
+    book_.HideBanner(banner);
 }
 
 void RecordingAdService::DestroyBanner(BannerHandle banner) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(banner);
-    Record("DestroyBanner " + HandleText(handle));
-    auto it = banners_.find(handle);
-    if (it != banners_.end()) it->second = BannerState::Destroyed;
+    Record("DestroyBanner " + HandleText(banner));
+    book_.DestroyBanner(banner);
 }
 
 InterstitialHandle RecordingAdService::CreateInterstitial(std::string_view unitId) {
     std::lock_guard lock(mutex_);
-    const std::uint64_t handle = nextHandle_++;
-    interstitials_[handle] = InterstitialRecord{};
-    newestInterstitial_ = handle;
+    const InterstitialHandle handle = book_.CreateInterstitial(unitId);
     Record("CreateInterstitial " + std::string(unitId) + " " + HandleText(handle));
-    return static_cast<InterstitialHandle>(handle);
+    return handle;
 }
 
 void RecordingAdService::SubscribeClosed(InterstitialHandle interstitial, AdEventHandler handler) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(interstitial);
-    Record("SubscribeClosed " + HandleText(handle));
-    auto it = interstitials_.find(handle);
-    if (it != interstitials_.end() && it->second.state != InterstitialState::Destroyed) {
-        it->second.closed.push_back(std::move(handler));
-    }
+    Record("SubscribeClosed " + HandleText(interstitial));
+    book_.SubscribeClosed(interstitial, std::move(handler));
 }
 
 void RecordingAdService::SubscribeLoaded(InterstitialHandle interstitial, AdEventHandler handler) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(interstitial);
-    Record("SubscribeLoaded " + HandleText(handle));
-    auto it = interstitials_.find(handle);
-    if (it != interstitials_.end() && it->second.state != InterstitialState::Destroyed) {
-        it->second.loaded.push_back(std::move(handler));
-    }
+    Record("SubscribeLoaded " + HandleText(interstitial));
+    book_.SubscribeLoaded(interstitial, std::move(handler));
 }
 
 void RecordingAdService::LoadInterstitial(InterstitialHandle interstitial, const AdRequest&) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(interstitial);
-    Record("LoadInterstitial " + HandleText(handle));
-    auto it = interstitials_.find(handle);
-    if (it != interstitials_.end() && it->second.state != InterstitialState::Destroyed) {
-        it->second.state = InterstitialState::Loading;
-    }
+    Record("LoadInterstitial " + HandleText(interstitial));
+    book_.LoadInterstitial(interstitial);
 }
 
 void RecordingAdService::ShowInterstitial(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(interstitial);
-    Record("ShowInterstitial " + HandleText(handle));
-    // Only a loaded advert can show; asking before that does nothing, as the mobile services do.
-    auto it = interstitials_.find(handle);
-    if (it != interstitials_.end() && it->second.state == InterstitialState::Loaded) {
-        it->second.state = InterstitialState::Shown;
-    }
+    Record("ShowInterstitial " + HandleText(interstitial));
+    book_.ShowInterstitial(interstitial);
 }
 
 void RecordingAdService::DestroyInterstitial(InterstitialHandle interstitial) {
     std::lock_guard lock(mutex_);
-    const auto handle = static_cast<std::uint64_t>(interstitial);
-    Record("DestroyInterstitial " + HandleText(handle));
-    auto it = interstitials_.find(handle);
-    if (it != interstitials_.end())
-        it->second = InterstitialRecord{InterstitialState::Destroyed, {}, {}};
+    Record("DestroyInterstitial " + HandleText(interstitial));
+    book_.DestroyInterstitial(interstitial);
 }
 
 bool RecordingAdService::Deliver(bool onThread) {
-    std::vector<AdEventHandler> handlers;
+    std::optional<std::vector<AdEventHandler>> handlers;
     InterstitialHandle sender{};
     {
         std::lock_guard lock(mutex_);
-        auto it = interstitials_.find(newestInterstitial_);
-        if (it == interstitials_.end() || it->second.state != InterstitialState::Loading)
-            return false;
-        it->second.state = InterstitialState::Loaded;
-        handlers = it->second.loaded;
-        sender = static_cast<InterstitialHandle>(newestInterstitial_);
+        sender = book_.NewestInterstitial();
+        handlers = book_.FinishLoad(sender);
+        if (!handlers) return false;
     }
     // Handlers run outside the lock: they may call back into the service.
     auto run = [&] {
-        for (auto& handler : handlers) handler(sender, AdEventArgs{});
+        for (auto& handler : *handlers) handler(sender, AdEventArgs{});
     };
     if (onThread) {
         std::thread worker(run);
@@ -156,84 +120,41 @@ bool RecordingAdService::DeliverLoaded() {
 }
 
 bool RecordingAdService::DeliverClosed() {
-    std::vector<AdEventHandler> handlers;
+    std::optional<std::vector<AdEventHandler>> handlers;
     InterstitialHandle sender{};
     {
         std::lock_guard lock(mutex_);
-        auto it = interstitials_.find(newestInterstitial_);
-        if (it == interstitials_.end() || it->second.state != InterstitialState::Shown)
-            return false;
-        it->second.state = InterstitialState::Created;  // closed: needs a new load to show again
-        handlers = it->second.closed;
-        sender = static_cast<InterstitialHandle>(newestInterstitial_);
+        sender = book_.NewestInterstitial();
+        handlers = book_.CloseInterstitial(sender);
+        if (!handlers) return false;
     }
-    for (auto& handler : handlers) handler(sender, AdEventArgs{});
+    for (auto& handler : *handlers) handler(sender, AdEventArgs{});
     return true;
 }
 
 RecordingAdService::BannerState RecordingAdService::Banner() const {
     std::lock_guard lock(mutex_);
-    auto it = banners_.find(newestBanner_);
-    return it == banners_.end() ? BannerState::None : it->second;
+    return book_.Banner();
 }
 
 RecordingAdService::InterstitialState RecordingAdService::Interstitial() const {
     std::lock_guard lock(mutex_);
-    auto it = interstitials_.find(newestInterstitial_);
-    return it == interstitials_.end() ? InterstitialState::None : it->second.state;
+    return book_.Interstitial();
 }
 
 int RecordingAdService::LiveBanners() const {
     std::lock_guard lock(mutex_);
-    int live = 0;
-    for (const auto& [handle, state] : banners_) live += state != BannerState::Destroyed;
-    return live;
+    return book_.LiveBanners();
 }
 
 int RecordingAdService::LiveInterstitials() const {
     std::lock_guard lock(mutex_);
-    int live = 0;
-    for (const auto& [handle, record] : interstitials_) {
-        live += record.state != InterstitialState::Destroyed;
-    }
-    return live;
+    return book_.LiveInterstitials();
 }
 
 std::vector<std::string> RecordingAdService::Calls() const {
     std::lock_guard lock(mutex_);
     return calls_;
-}
-
-const char* RecordingAdService::Name(BannerState state) {
-    switch (state) {
-        case BannerState::None:
-            return "none";
-        case BannerState::Shown:
-            return "shown";
-        case BannerState::Hidden:
-            return "hidden";
-        case BannerState::Destroyed:
-            return "destroyed";
-    }
-    return "none";
-}
-
-const char* RecordingAdService::Name(InterstitialState state) {
-    switch (state) {
-        case InterstitialState::None:
-            return "none";
-        case InterstitialState::Created:
-            return "none";
-        case InterstitialState::Loading:
-            return "loading";
-        case InterstitialState::Loaded:
-            return "loaded";
-        case InterstitialState::Shown:
-            return "shown";
-        case InterstitialState::Destroyed:
-            return "destroyed";
-    }
-    return "none";
 }
 
 }  // namespace amort::headless

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/AdBook.h"
 #include "platform/AdService.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformLog.h"
@@ -30,8 +30,8 @@ public:
 // An ad service that records what it is asked and whose events are delivered by hand.
 class RecordingAdService : public AdService {
 public:
-    enum class BannerState { None, Shown, Hidden, Destroyed };
-    enum class InterstitialState { None, Created, Loading, Loaded, Shown, Destroyed };
+    using BannerState = AdBook::BannerState;
+    using InterstitialState = AdBook::InterstitialState;
 
     void Initialise(std::string_view appId) override;
     BannerHandle CreateBanner(std::string_view unitId, BannerSize size,
@@ -63,24 +63,15 @@ public:
     // Every call, in order: "Initialise <id>", "CreateBanner <unit>", "LoadBanner #1", ...
     std::vector<std::string> Calls() const;
 
-    static const char* Name(BannerState state);
-    static const char* Name(InterstitialState state);
+    static const char* Name(BannerState state) { return AdBook::Name(state); }
+    static const char* Name(InterstitialState state) { return AdBook::Name(state); }
 
 private:
-    struct InterstitialRecord {
-        InterstitialState state = InterstitialState::Created;
-        std::vector<AdEventHandler> closed;
-        std::vector<AdEventHandler> loaded;
-    };
     void Record(std::string call);
     bool Deliver(bool onThread);
 
     mutable std::mutex mutex_;
-    std::uint64_t nextHandle_ = 1;
-    std::map<std::uint64_t, BannerState> banners_;
-    std::map<std::uint64_t, InterstitialRecord> interstitials_;
-    std::uint64_t newestBanner_ = 0;
-    std::uint64_t newestInterstitial_ = 0;
+    AdBook book_;
     std::vector<std::string> calls_;
 };
 
