@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ElementRefs.h"
+#include "platform/NumberText.h"
 
 namespace amort {
 
@@ -25,6 +26,19 @@ public:
 private:
     LabelRef label_;
     bool first_ = true;
+};
+
+// The figures of a solution in the device's locale: fields read by float parse, values written as
+// float text.
+class SolutionFigures {
+public:
+    explicit SolutionFigures(const NumberFormat& numbers) : numbers_(numbers) {}
+    float Read(const InputRef& field) const { return FloatParse(field.Text(), numbers_); }
+    float Read(std::string_view text) const { return FloatParse(text, numbers_); }
+    std::string Text(float value) const { return FloatText(value, numbers_); }
+
+private:
+    const NumberFormat& numbers_;
 };
 
 // Decimal text of a whole number that may exceed 32 bits: month counts and years are computed in

@@ -72,24 +72,22 @@ void Keyboard34::Verification() {
 }
 
 void Keyboard34::Resultat() {
-    const NumberFormat& numbers = Numbers();
-    auto decimal = [&](const InputRef& field) { return FloatParse(field.Text(), numbers); };
-    auto text = [&](float value) { return FloatText(value, numbers); };
+    const SolutionFigures figures(Numbers());
     SolutionRows rows(resultatExercice);
 
     // Every figure is single precision, each operation rounded in the order written.
     rows << "1-Le taux = 1/nombreD'annee = 1/" + dureeAnnee.Text() + ".\r\n";
-    const float taux = 1.0f / decimal(dureeAnnee);
-    rows << "Le Taux = " + text(taux) + "\r\n";
+    const float taux = 1.0f / figures.Read(dureeAnnee);
+    rows << "Le Taux = " + figures.Text(taux) + "\r\n";
     rows << "2-Pour calculer le CUM AMO,le montant d'aquisition doit etre HT.\r\n";
     rows << "Donc VO = MT D'aquisition/1.2\r\n";
     rows << "VO = " + IntegerText(IntegerParse(mtAquis.Text())) + "/1.2\r\n";
     rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + mtAquis.Text() + "*" +
-                text(taux) + ")\r\n";
-    const float amortissement = decimal(amoImobi) * 12.0f;
-    const float base = taux * decimal(mtAquis);
+                figures.Text(taux) + ")\r\n";
+    const float amortissement = figures.Read(amoImobi) * 12.0f;
+    const float base = taux * figures.Read(mtAquis);
     const float h = amortissement / base;
-    rows << "NombreDeMoisDutilisation = " + text(h) + ".\r\n";
+    rows << "NombreDeMoisDutilisation = " + figures.Text(h) + ".\r\n";
 
     // Whole years off the months of use; exactly 12 months stay 12. The loop also stops once the
     // subtraction no longer changes the value, which only a figure far beyond any period reaches.
@@ -102,8 +100,8 @@ void Keyboard34::Resultat() {
         ++years;
     }
     const float month = (12.0f - rest) + 1.0f;
-    rows << "Donc la date d'aquisition est :01/" + text(month) + "/" + WholeText(19 - years) +
-                "\r\n";
+    rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" +
+                WholeText(19 - years) + "\r\n";
     rows << "2-La VO = CUMAMO+VNA\r\n";
     rows << "VNA = VO - CumAmo\r\n";
     rows << "VNA == VO-VO*Taux*nombredeMoisDutilisation/12\r\n";
@@ -111,21 +109,21 @@ void Keyboard34::Resultat() {
     const std::int64_t r = MonthsTo311219(IntegerParse(dvnam.Text()), IntegerParse(dvnaa.Text()));
     rows << "Du : 01/" + dvnam.Text() + "/" + dvnaa.Text() +
                 " Au : 31/12/19. Le NombredeMoisDutilisation = " + WholeText(r) + "\r\n";
-    const float autre = decimal(autreAmo);
-    rows << "VNA = VO-VO*" + text(1.0f / autre) + "*" + WholeText(r) + "/12\r\n";
+    const float autre = figures.Read(autreAmo);
+    rows << "VNA = VO-VO*" + figures.Text(1.0f / autre) + "*" + WholeText(r) + "/12\r\n";
     const float mois = autre * 12.0f;
     const float d = static_cast<float>(r) / mois;
-    rows << "VNA = VO-VO*" + text(d) + "\r\n";
-    rows << "VNA = VO*(1-" + text(d) + ")\r\n";
-    rows << "VO = VNA/(1-" + text(d) + ")\r\n";
-    rows << "VO = " + vnaImo.Text() + "/(1-" + text(d) + ")\r\n";
+    rows << "VNA = VO-VO*" + figures.Text(d) + "\r\n";
+    rows << "VNA = VO*(1-" + figures.Text(d) + ")\r\n";
+    rows << "VO = VNA/(1-" + figures.Text(d) + ")\r\n";
+    rows << "VO = " + vnaImo.Text() + "/(1-" + figures.Text(d) + ")\r\n";
     const float reste = 1.0f - d;
-    const float vo = decimal(vnaImo) / reste;
-    rows << "Donc VO = " + text(vo) + "\r\n";
+    const float vo = figures.Read(vnaImo) / reste;
+    rows << "Donc VO = " + figures.Text(vo) + "\r\n";
     rows << "Et On sait que le CumAmo = VO-VNA\r\n";
-    rows << "Donc CumAMO = " + text(vo) + "-" + vnaImo.Text() + "\r\n";
-    const float cumAmo = vo - decimal(vnaImo);
-    rows << "CumAmo=" + text(cumAmo) + "\r\n";
+    rows << "Donc CumAMO = " + figures.Text(vo) + "-" + vnaImo.Text() + "\r\n";
+    const float cumAmo = vo - figures.Read(vnaImo);
+    rows << "CumAmo=" + figures.Text(cumAmo) + "\r\n";
 }
 
 }  // namespace amort

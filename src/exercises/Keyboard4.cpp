@@ -72,15 +72,13 @@ void Keyboard4::Verification() {
 }
 
 void Keyboard4::Resultat() {
-    const NumberFormat& numbers = Numbers();
-    auto decimal = [&](const InputRef& field) { return FloatParse(field.Text(), numbers); };
-    auto text = [&](float value) { return FloatText(value, numbers); };
+    const SolutionFigures figures(Numbers());
     SolutionRows rows(resultatExercice);
 
     // Every figure is single precision, each operation rounded in the order written.
     rows << "1-Le taux = 1/nombreD'annee = 1/" + dureeAnnee.Text() + ".\r\n";
-    const float taux = 1.0f / decimal(dureeAnnee);
-    rows << "  Le Taux = " + text(taux) + "\r\n";
+    const float taux = 1.0f / figures.Read(dureeAnnee);
+    rows << "  Le Taux = " + figures.Text(taux) + "\r\n";
     rows << "2-La VO = CUMAMO+VNA\r\n";
     rows << "  VO = VNA + VO*Taux*nombredeMoisDutilisation/12\r\n";
     const std::int64_t n1 = MonthsThrough(mVNA, aVNA);
@@ -92,29 +90,31 @@ void Keyboard4::Resultat() {
     const float part = taux * static_cast<float>(n1);
     const float d = part / 12.0f;
     const float reste = 1.0f - d;
-    rows << "  VO = " + mtVNA.Text() + "/" + text(reste) + "\r\n";
-    rows << "  VNA = VO-VO*" + text(d) + "\r\n";
-    rows << "  VNA = VO*(1-" + text(d) + ")\r\n";
-    rows << "  VO = VNA/(1-" + text(d) + ")\r\n";
-    rows << "  VO = " + mtVNA.Text() + "/(1-" + text(d) + ")\r\n";
-    const float vo = decimal(mtVNA) / reste;
-    rows << "  Donc VO = " + text(vo) + "\r\n";
+    rows << "  VO = " + mtVNA.Text() + "/" + figures.Text(reste) + "\r\n";
+    rows << "  VNA = VO-VO*" + figures.Text(d) + "\r\n";
+    rows << "  VNA = VO*(1-" + figures.Text(d) + ")\r\n";
+    rows << "  VO = VNA/(1-" + figures.Text(d) + ")\r\n";
+    rows << "  VO = " + mtVNA.Text() + "/(1-" + figures.Text(d) + ")\r\n";
+    const float vo = figures.Read(mtVNA) / reste;
+    rows << "  Donc VO = " + figures.Text(vo) + "\r\n";
     rows << "4-Pour calculer le resultat, on doit commencer par calculer la VNA de la date de "
             "vente.\r\n";
     const std::int64_t n2 = MonthsThrough(mVendus, aVendus);
     rows << "Du:01/" + mAquis.Text() + "/" + aAquis.Text() + ".Au:31/" + mVendus.Text() + "/" +
                 aVendus.Text() + ": Nombre de mois est " + WholeText(n2) + ".\r\n";
     rows << "  -Calcule de la CumAmo : \r\n CumAmo = (VO)x(NombreDeMoisDutilisation)x(Taux)/12\r\n";
-    rows << "  CumAmo = " + text(vo) + "x" + WholeText(n2) + "x" + text(taux) + "/12 \r\n";
+    rows << "  CumAmo = " + figures.Text(vo) + "x" + WholeText(n2) + "x" + figures.Text(taux) +
+                "/12 \r\n";
     const float cumAmo = LinearCumAmo(taux, vo, n2);
-    rows << "  CumAmo = " + text(cumAmo) + "\r\n";
+    rows << "  CumAmo = " + figures.Text(cumAmo) + "\r\n";
     rows << "  Donc: VNA = VO-CumAmo\r\n";
-    rows << "  VNA = " + text(vo) + "-" + text(cumAmo) + "\r\n";
+    rows << "  VNA = " + figures.Text(vo) + "-" + figures.Text(cumAmo) + "\r\n";
     const float vna = vo - cumAmo;
-    rows << "  VNA = " + text(vna) + "\r\n";
+    rows << "  VNA = " + figures.Text(vna) + "\r\n";
     rows << "  -Le resultat = Prix De Vente-VNA\r\n";
-    const float result = decimal(mtVendus) - vna;
-    rows << "  Le resultat=" + mtVendus.Text() + "-" + text(vna) + "=" + text(result);
+    const float result = figures.Read(mtVendus) - vna;
+    rows << "  Le resultat=" + mtVendus.Text() + "-" + figures.Text(vna) + "=" +
+                figures.Text(result);
 }
 
 }  // namespace amort

@@ -75,9 +75,7 @@ void KeyboardInput::Verification2() {
 }
 
 void KeyboardInput::Resultat() {
-    const NumberFormat& numbers = Numbers();
-    auto decimal = [&](const InputRef& field) { return FloatParse(field.Text(), numbers); };
-    auto text = [&](float value) { return FloatText(value, numbers); };
+    const SolutionFigures figures(Numbers());
     SolutionRows rows(resultatExercice);
 
     // Every figure is single precision, each operation rounded in the order written.
@@ -86,38 +84,37 @@ void KeyboardInput::Resultat() {
                 dva.Text() + ": Nombre de mois est " + WholeText(n) + ".\r\n";
     rows << kCalcule;
     rows << "-Taux = 1/Nombre d'annee = 1/" + dureeAnnee.Text() + "\r\n";
-    const float taux = 1.0f / decimal(dureeAnnee);
-    rows << "-CumAmo = " + mtAquis.Text() + "x" + WholeText(n) + "x" + text(taux) + "/12 \r\n";
-    const float vo = decimal(mtAquis);
+    const float taux = 1.0f / figures.Read(dureeAnnee);
+    rows << "-CumAmo = " + mtAquis.Text() + "x" + WholeText(n) + "x" + figures.Text(taux) +
+                "/12 \r\n";
+    const float vo = figures.Read(mtAquis);
     const float cumAmo = LinearCumAmo(taux, vo, n);
-    rows << "CumAmo = " + text(cumAmo) + "\r\n";
+    rows << "CumAmo = " + figures.Text(cumAmo) + "\r\n";
     rows << "Donc: VNA = VO-CumAmo\r\n";
-    rows << "VNA = " + mtAquis.Text() + "-" + text(cumAmo) + "\r\n";
+    rows << "VNA = " + mtAquis.Text() + "-" + figures.Text(cumAmo) + "\r\n";
     const float vna = vo - cumAmo;
-    rows << "VNA = " + text(vna) + "\r\n";
+    rows << "VNA = " + figures.Text(vna) + "\r\n";
     rows << "-Le resultat = Prix De Vente-VNA\r\n";
-    const float result = decimal(mtVente) - vna;
-    rows << "Le resultat=" + mtVente.Text() + "-" + text(vna) + "=" + text(result);
+    const float result = figures.Read(mtVente) - vna;
+    rows << "Le resultat=" + mtVente.Text() + "-" + figures.Text(vna) + "=" + figures.Text(result);
 }
 
 void KeyboardInput::Resultat2() {
-    const NumberFormat& numbers = Numbers();
-    auto decimal = [&](const InputRef& field) { return FloatParse(field.Text(), numbers); };
-    auto text = [&](float value) { return FloatText(value, numbers); };
+    const SolutionFigures figures(Numbers());
     SolutionRows rows(resultatExercice);
 
     // Every figure is single precision, each operation rounded in the order written.
     rows << "1-Le taux = 1/nombreD'annee = 1/" + dureeAnnee.Text() + ".\r\n";
-    const float taux = 1.0f / decimal(dureeAnnee);
-    rows << "Le Taux = " + text(taux) + "\r\n";
+    const float taux = 1.0f / figures.Read(dureeAnnee);
+    rows << "Le Taux = " + figures.Text(taux) + "\r\n";
     rows << "2-Pour calculer le CUM AMO,le montant d'aquisition doit etre HT.\r\n";
     rows << "Donc VO = MT D'aquisition/1.2\r\n";
     rows << "VO = " + IntegerText(IntegerParse(mtAquis.Text())) + "/1.2\r\n";
     // The original value excluding tax is carried as its text, and every figure after it starts
     // from that text read back, so what is shown is what is used.
-    const std::string voText = text(decimal(mtAquis) / 1.2f);
-    const float vo = FloatParse(voText, numbers);
-    rows << "VO = " + text(vo) + "\r\n";
+    const std::string voText = figures.Text(figures.Read(mtAquis) / 1.2f);
+    const float vo = figures.Read(voText);
+    rows << "VO = " + figures.Text(vo) + "\r\n";
 
     rows << kCalcule;
     // From the first day of the acquisition month through 31 December of the following year.
@@ -125,13 +122,13 @@ void KeyboardInput::Resultat2() {
     rows << "Du: 01/" + dam.Text() + "/" + daa.Text() + ", Au: 31/12/" +
                 WholeText(std::int64_t{IntegerParse(daa.Text())} + 1) + ": Nombre de mois est " +
                 WholeText(n1) + ".\r\n";
-    rows << "CumAmo = " + voText + "x" + WholeText(n1) + "x" + text(taux) + "/12 \r\n";
+    rows << "CumAmo = " + voText + "x" + WholeText(n1) + "x" + figures.Text(taux) + "/12 \r\n";
     const float cumAmo1 = LinearCumAmo(taux, vo, n1);
-    rows << "CumAmo = " + text(cumAmo1) + "\r\n";
+    rows << "CumAmo = " + figures.Text(cumAmo1) + "\r\n";
     rows << "3-VNA = VO-CumAmo\r\n";
-    rows << "VNA = " + voText + "-" + text(cumAmo1) + "\r\n";
+    rows << "VNA = " + voText + "-" + figures.Text(cumAmo1) + "\r\n";
     const float vna1 = vo - cumAmo1;
-    rows << "VNA = " + text(vna1) + "\r\n";
+    rows << "VNA = " + figures.Text(vna1) + "\r\n";
 
     rows << "4-Pour calculer le resultat, on doit commencer par calculer la VNA de la date de "
             "vente.\r\n";
@@ -139,16 +136,16 @@ void KeyboardInput::Resultat2() {
     rows << "Du: 01/" + dam.Text() + "/" + daa.Text() + ", Au: 31/" + dvm.Text() + "/" +
                 dva.Text() + ": Nombre de mois est " + WholeText(n2) + ".\r\n";
     rows << kCalcule;
-    rows << "CumAmo = " + voText + "x" + WholeText(n2) + "x" + text(taux) + "/12 \r\n";
+    rows << "CumAmo = " + voText + "x" + WholeText(n2) + "x" + figures.Text(taux) + "/12 \r\n";
     const float cumAmo2 = LinearCumAmo(taux, vo, n2);
-    rows << "CumAmo = " + text(cumAmo2) + "\r\n";
+    rows << "CumAmo = " + figures.Text(cumAmo2) + "\r\n";
     rows << "Donc: VNA = VO-CumAmo\r\n";
-    rows << "VNA = " + voText + "-" + text(cumAmo2) + "\r\n";
+    rows << "VNA = " + voText + "-" + figures.Text(cumAmo2) + "\r\n";
     const float vna2 = vo - cumAmo2;
-    rows << "VNA = " + text(vna2) + "\r\n";
+    rows << "VNA = " + figures.Text(vna2) + "\r\n";
     rows << "-Le resultat = Prix De Vente-VNA\r\n";
-    const float result = decimal(mtVente) - vna2;
-    rows << "Le resultat=" + mtVente.Text() + "-" + text(vna2) + "=" + text(result);
+    const float result = figures.Read(mtVente) - vna2;
+    rows << "Le resultat=" + mtVente.Text() + "-" + figures.Text(vna2) + "=" + figures.Text(result);
 }
 
 }  // namespace amort
