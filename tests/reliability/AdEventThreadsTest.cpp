@@ -27,7 +27,7 @@ protected:
                 auto& ads = app_.platform().ads;
                 while (!stop_.load()) {
                     ads.DeliverLoaded();
-                    ads.DeliverClosed();
+                    if (ads.DeliverClosed()) closed_.fetch_add(1);
                     std::this_thread::yield();
                 }
             });
@@ -44,6 +44,7 @@ protected:
 
     TestApp app_;
     std::atomic<bool> stop_{false};
+    std::atomic<int> closed_{0};  // closed events that reached the manager
     std::vector<std::thread> threads_;
 };
 
@@ -73,10 +74,11 @@ TEST_F(AdEventThreads, MainThreadCallsRaceWithEventsAndLeaveOneHandleOfEach) {
     const auto& ads = app_.platform().ads;
     EXPECT_LE(ads.LiveInterstitials(), 1);
     EXPECT_EQ(ads.LiveBanners(), 1);
-    // The race was run: closed events reached the manager, whose handler loads again.
+    // Each RunVideoAds loads once and each closed event reloads once, however the threads were
+    // scheduled (under load they may deliver nothing, so no count of events is assumed).
     int loads = 0;
     for (const auto& call : ads.Calls()) loads += call.rfind("LoadInterstitial", 0) == 0;
-    EXPECT_GT(loads, 300) << "RunVideoAds alone loads 300 times";
+    EXPECT_EQ(loads, 300 + closed_.load());
     // Once the threads are quiet, a load reported from a thread is seen by the main thread.
     Manager().RunVideoAds();
     ASSERT_TRUE(app_.platform().ads.DeliverLoadedFromThread());
