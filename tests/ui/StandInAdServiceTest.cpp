@@ -67,7 +67,8 @@ TEST(StandInAdService, RunsTheClosedEventOnTheThreadThatClosesTheAdvert) {
 TEST(StandInAdService, NeverLoadsWhileOffline) {
     headless::ManualReachability reachability;
     reachability.state = Reachability::NotReachable;
-    StandInAdService ads(reachability, 0ms);
+    // A load that only ends when told, so "Loading" is seen whatever the worker's pace.
+    StandInAdService ads(reachability, 1h);
     const InterstitialHandle advert = ads.CreateInterstitial("unit");
     ads.LoadInterstitial(advert, AdRequest{});
     // No load was started, so there is nothing the worker could ever deliver.
@@ -79,6 +80,7 @@ TEST(StandInAdService, NeverLoadsWhileOffline) {
     reachability.state = Reachability::ReachableViaCarrierDataNetwork;
     ads.LoadInterstitial(advert, AdRequest{});
     EXPECT_EQ(ads.Interstitial(), State::Loading);
+    ads.FinishLoadingNow();
     EXPECT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
 }
 
