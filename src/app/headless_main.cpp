@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "app/HeadlessRunner.h"
+#include "runner/HeadlessRunner.h"
 
 // amortissements-headless: the app's screens with no window, driven by commands on standard input.
 int main() {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ScriptCommands.h"
+#include "runner/ScriptCommands.h"
 
 namespace amort::frontend {
 

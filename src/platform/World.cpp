@@ -316,6 +316,17 @@ void World::SetInputText(ObjectId id, std::string text) {
     throw MissingObject("object " + Get(id).name + " is not an input field");
 }
 
+bool World::RunActionOf(ObjectId id, std::string_view kind, std::string_view name) {
+    ScreenObject* object = Find(id);
+    if (object == nullptr || object->dying) return false;
+    for (auto& behaviour : object->behaviours) {
+        if (behaviour->Kind() == kind && behaviour->HasAction(name)) {
+            return behaviour->RunAction(name);
+        }
+    }
+    return false;
+}
+
 bool World::Guarded(std::string_view what, const std::function<void()>& call) {
     try {
         call();

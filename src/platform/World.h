@@ -88,6 +88,10 @@ public:
     // Runs the action bound to the button, inside the guard. Returns false (and reports) when the
     // object is not a button or its action does not resolve.
     bool Press(ObjectId button);
+    // Runs, within the calling action, the action `name` of the live behaviour of kind `kind` on
+    // `object`: a behaviour forwards a press to another without knowing its type. A failure
+    // inside it ends the caller too. False when the object has no such behaviour or action.
+    bool RunActionOf(ObjectId object, std::string_view kind, std::string_view name);
     void SetInputText(ObjectId field, std::string text);
 
     const Services& services() const { return services_; }

@@ -1,6 +1,6 @@
 #include "shell/AdmobManager.h"
 
-#include "AdSettings.h"
+#include "platform/AdSettings.h"
 #include "platform/Services.h"
 #include "platform/World.h"
 

@@ -3,7 +3,6 @@
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "shell/AdmobManager.h"
-#include "tables/Keyboard.h"
 
 namespace amort {
 
@@ -38,16 +37,14 @@ void PageLoad::MenuPage() {
     world().LoadScreen("MenuPage");
 }
 
+// The form's checks run on the object tagged "infos"; they are reached by action name, since the
+// table form lives in a layer above this one.
 void PageLoad::Verification() {
-    if (Keyboard* form = world().Component<Keyboard>(world().FindWithTag(Keyboard::kTag))) {
-        form->Verification();
-    }
+    world().RunActionOf(world().FindWithTag(kFormTag), "Keyboard", "Verification");
 }
 
 void PageLoad::Verification2() {
-    if (Keyboard* form = world().Component<Keyboard>(world().FindWithTag(Keyboard::kTag))) {
-        form->Verification2();
-    }
+    world().RunActionOf(world().FindWithTag(kFormTag), "Keyboard", "Verification2");
 }
 
 void PageLoad::LoadNextExercice() {

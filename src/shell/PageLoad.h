@@ -8,6 +8,9 @@ namespace amort {
 // sometimes after a call to the ad manager, or forwards a press to the table form.
 class PageLoad : public Behaviour {
 public:
+    // The tag of the object that holds the table form.
+    static constexpr const char* kFormTag = "infos";
+
     PageLoad();
 
     void ExercicePassePartout();

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/HeadlessRunner.h"
+#include "runner/HeadlessRunner.h"
 
 namespace amort {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRunner.h"
+#include "runner/HeadlessRunner.h"
 #include "shell/AdmobManager.h"
 #include "shell/WithInfos.h"
 

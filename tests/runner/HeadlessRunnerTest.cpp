@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/HeadlessRunner.h"
+#include "runner/HeadlessRunner.h"
 
 namespace amort {
 namespace {

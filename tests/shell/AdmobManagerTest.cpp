@@ -2,7 +2,7 @@
 // interstitial only once the user has moved on, the handles replaced in order.
 #include <gtest/gtest.h>
 
-#include "AdSettings.h"
+#include "platform/AdSettings.h"
 #include "shell/AdCalls.h"
 #include "shell/AdmobManager.h"
 #include "support/TestApp.h"

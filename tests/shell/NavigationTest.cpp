@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "AdSettings.h"
+#include "platform/AdSettings.h"
 
 #include "platform/ScreenBuilder.h"
 #include "screens/Common.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ScriptCommands.h"
+#include "runner/ScriptCommands.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
 

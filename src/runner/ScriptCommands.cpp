@@ -1,4 +1,4 @@
-#include "app/ScriptCommands.h"
+#include "runner/ScriptCommands.h"
 
 #include <charconv>
 #include <istream>

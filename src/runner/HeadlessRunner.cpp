@@ -1,4 +1,4 @@
-#include "app/HeadlessRunner.h"
+#include "runner/HeadlessRunner.h"
 
 #include "screens/Catalogue.h"
 
