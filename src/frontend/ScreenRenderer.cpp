@@ -248,7 +248,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             try {
                 world_.SetInputText(entry->id, typed);
                 entry->text = std::move(typed);
-            } catch (const std::exception&) {
+            } catch (const MissingObject&) {
                 // The field's object went away with its screen; the next sync rebuilds.
             }
         });

@@ -148,7 +148,7 @@ void World::RunDueSteps() {
     for (Step& step : due) {
         const ScreenObject* owner = Find(step.owner);
         if (owner == nullptr || owner->dying) continue;
-        Guarded("timed step of " + owner->name, step.run);
+        Guarded(step.kind + ".timed step on '" + owner->name + "'", step.run);
     }
 }
 
@@ -233,8 +233,10 @@ const ScreenObject* World::Find(ObjectId id) const {
 ScreenObject& World::Get(ObjectId id) {
     ScreenObject* object = Find(id);
     if (object == nullptr || object->dying) {
-        throw MissingObject("object " + std::to_string(static_cast<std::uint64_t>(id)) +
-                            " is not on the screen");
+        throw MissingObject(std::string("object ") +
+                            (object ? "'" + object->name + "'"
+                                    : "#" + std::to_string(static_cast<std::uint64_t>(id))) +
+                            " is no longer on the screen; look it up again after a load");
     }
     return *object;
 }
@@ -281,8 +283,9 @@ bool World::Press(ObjectId id) {
     const ScreenObject* object = Find(id);
     const ButtonElement* button = object ? object->ElementAs<ButtonElement>() : nullptr;
     if (button == nullptr || object->dying) {
-        diagnostics_->Report("press: object " + std::to_string(static_cast<std::uint64_t>(id)) +
-                             " is not a button on the screen");
+        diagnostics_->Report(
+            "press: " + (object ? "object '" + object->name + "'" : std::string("the object")) +
+            " is not a button on the screen");
         return false;
     }
     if (!EffectivelyShown(id)) {
@@ -298,7 +301,8 @@ bool World::Press(ObjectId id) {
         for (auto& behaviour : objects_[i]->behaviours) {
             if (behaviour->Kind() == kind && behaviour->HasAction(name)) {
                 Behaviour& target = *behaviour;
-                Guarded("action " + action, [&] { target.RunAction(name); });
+                Guarded("action " + action + " on '" + objects_[i]->name + "'",
+                        [&] { target.RunAction(name); });
                 return true;
             }
         }
@@ -331,18 +335,23 @@ bool World::Guarded(std::string_view what, const std::function<void()>& call) {
     try {
         call();
         return true;
-    } catch (const std::exception& failure) {
+    } catch (const CallEnded& failure) {
+        // The runtime's own ends: a text that does not parse, an object that is not there.
         diagnostics_->Report(std::string(what) + " ended: " + failure.what());
+    } catch (const std::exception& failure) {
+        diagnostics_->ReportInternalError(std::string(what) + " ended by " +
+                                          TypeName(typeid(failure).name()) + ": " + failure.what());
     } catch (...) {
-        diagnostics_->Report(std::string(what) + " ended by an unknown failure");
+        diagnostics_->ReportInternalError(std::string(what) + " ended by an unknown exception");
     }
     return false;
 }
 
-void World::Schedule(ObjectId owner, double seconds, std::function<void()> step) {
+void World::Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step) {
     const ScreenObject* object = Find(owner);
     if (object == nullptr || object->dying) return;
-    steps_.push_back({now_ + SecondsToTicks(seconds), nextStep_++, owner, std::move(step)});
+    steps_.push_back(
+        {now_ + SecondsToTicks(seconds), nextStep_++, owner, std::move(kind), std::move(step)});
 }
 
 std::string World::Describe(const ScreenObject& object, const Behaviour& behaviour,

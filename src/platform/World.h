@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -110,10 +111,11 @@ private:
         Ticks due;
         std::uint64_t sequence;
         ObjectId owner;
+        std::string kind;  // the behaviour that asked for it
         std::function<void()> run;
     };
 
-    void Schedule(ObjectId owner, double seconds, std::function<void()> step);
+    void Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step);
     void PerformLoad(int index);
     void RunStarts();
     void RunFrames();
@@ -169,7 +171,9 @@ T& World::Single() {
             if (auto* typed = dynamic_cast<T*>(behaviour.get())) return *typed;
         }
     }
-    throw MissingObject("no live behaviour of the kind asked for");
+    throw MissingObject("no live behaviour of type " + TypeName(typeid(T).name()) +
+                        " on the screen; add it to the screen's definition (or to every screen, "
+                        "for a persistent service)");
 }
 
 }  // namespace amort

@@ -16,7 +16,13 @@ HeadlessRunner::HeadlessRunner() : diagnostics_(/*echoToStderr=*/true) {
 HeadlessRunner::~HeadlessRunner() = default;
 
 int HeadlessRunner::Run(std::istream& commands, std::ostream& out, std::ostream& errors) {
-    return commands_->Run(commands, out, errors);
+    const int status = commands_->Run(commands, out, errors);
+    // A fault of the program (each one already on stderr) is not a run that went well.
+    if (status == 0 && diagnostics_.InternalErrorCount() > 0) {
+        errors << diagnostics_.InternalErrorCount() << " internal error(s) during the run\n";
+        return 3;
+    }
+    return status;
 }
 
 void HeadlessRunner::Execute(const std::string& line, std::ostream& out) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "runner/ScriptCommands.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
+#include "runner/ScriptCommands.h"
 
 namespace amort {
 
@@ -17,7 +17,8 @@ public:
     HeadlessRunner();
     ~HeadlessRunner() override;
 
-    // Returns the exit status: 0 when every line ran, 2 at the first bad one.
+    // Returns the exit status: 0 when every line ran, 2 at the first bad one, 3 when every line
+    // ran but an internal error was reported.
     int Run(std::istream& commands, std::ostream& out, std::ostream& errors);
     // One line; throws BadLine.
     void Execute(const std::string& line, std::ostream& out);

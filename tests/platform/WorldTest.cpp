@@ -2,6 +2,7 @@
 // calls.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,15 @@ public:
             journal_.push_back(name_ + ".Fail");
             throw ParseFailure("bad text");
         });
+        RegisterAction("Break", [] { throw std::logic_error("broken invariant"); });
     }
     void Created() override { journal_.push_back(name_ + ".created"); }
     void Start() override { journal_.push_back(name_ + ".start"); }
     void Frame() override { journal_.push_back(name_ + ".frame"); }
 
+    void BreakLater(double seconds) {
+        After(seconds, [] { throw std::runtime_error("step broke"); });
+    }
     void Later(double seconds, std::string what) {
         After(seconds, [this, what] { journal_.push_back(name_ + "." + what); });
     }
@@ -228,6 +233,41 @@ TEST_F(WorldRuntime, AStepPendingOnADestroyedObjectNeverRuns) {
     world.LoadScreen("B");
     for (int i = 0; i < 120; ++i) world.RunFrame();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.old-screen"), 0);
+}
+
+// A runtime failure is an expected end; any other exception is a fault of the program, reported
+// apart with the behaviour's class, the object's name and the call, from every kind of call.
+TEST_F(WorldRuntime, AnExceptionOtherThanTheRuntimesOwnIsAnInternalError) {
+    Screen("A", {"a"}, "Recorder.Break");
+    world.LoadScreen("A");
+    world.RunFrame();
+    EXPECT_TRUE(PressButton("Recorder.Break"));
+    RecorderNamed("a").BreakLater(0.0);
+    world.RunFrame();
+    const auto& errors = world.diagnostics().InternalErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "action Recorder.Break on 'a' ended by std::logic_error: broken invariant");
+    EXPECT_EQ(errors[1], "Recorder.timed step on 'a' ended by std::runtime_error: step broke");
+    EXPECT_TRUE(world.diagnostics().Lines().empty()) << "kept apart from the runtime's own ends";
+    // The loop goes on.
+    journal.clear();
+    world.RunFrame();
+    EXPECT_EQ(journal, (Journal{"a.frame"}));
+}
+
+TEST_F(WorldRuntime, AMissingServiceIsNamedByItsType) {
+    Screen("A", {"a"});
+    world.LoadScreen("A");
+    world.RunFrame();
+    try {
+        world.Single<Service>();
+        FAIL() << "no Service on the screen";
+    } catch (const MissingObject& missing) {
+        EXPECT_NE(std::string(missing.what()).find("amort::(anonymous namespace)::Service"),
+                  std::string::npos)
+            << missing.what();
+    }
 }
 
 TEST_F(WorldRuntime, AFailingActionEndsOnlyThatCall) {

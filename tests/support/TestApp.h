@@ -13,9 +13,18 @@
 
 namespace amort::testing {
 
+inline void ExpectNoInternalError(const Diagnostics& diagnostics) {
+    EXPECT_EQ(diagnostics.InternalErrorCount(), 0u) << "internal errors reported";
+    for (const std::string& line : diagnostics.InternalErrors()) ADD_FAILURE() << line;
+}
+
 class TestApp {
 public:
     TestApp() : world_(platform_.services()) { RegisterScreens(world_); }
+    // Any exception other than the runtime's own failures is a fault of the program.
+    ~TestApp() { ExpectNoInternalError(world_.diagnostics()); }
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
 
     World& world() { return world_; }
     headless::HeadlessPlatform& platform() { return platform_; }
