@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct Case {
     std::string name;
     char locale = '.';
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name << " in locale " << c.locale;
+}
 
 std::string Unescape(const std::string& text) {
     std::string out;
@@ -60,6 +65,7 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 struct Expected {
+    bool found = false;
     std::vector<char> locales{'.'};
     std::vector<Row> rows;
 };
@@ -67,6 +73,7 @@ struct Expected {
 Expected ReadExpected(const fs::path& path) {
     Expected expected;
     std::ifstream file(path);
+    expected.found = file.is_open();
     std::string line;
     int number = 0;
     while (std::getline(file, line)) {
@@ -104,9 +111,10 @@ std::vector<Case> AllCases() {
     for (const auto& script : scripts) {
         fs::path expectedPath = script;
         expectedPath.replace_extension(".expected");
-        for (char locale : ReadExpected(expectedPath).locales) {
-            cases.push_back({script.stem().string(), locale});
-        }
+        // A script whose expected file lists no locale still gets a case, which then fails.
+        std::vector<char> locales = ReadExpected(expectedPath).locales;
+        if (locales.empty()) locales.push_back('.');
+        for (char locale : locales) cases.push_back({script.stem().string(), locale});
     }
     return cases;
 }
@@ -144,6 +152,10 @@ TEST_P(Script, DumpsShowTheExpectedTexts) {
     const Case& c = GetParam();
     const fs::path dir(AMORT_E2E_DIR);
     const Expected expected = ReadExpected(dir / (c.name + ".expected"));
+    // Without expected texts the script would pass on its exit status alone.
+    ASSERT_TRUE(expected.found) << c.name << ".expected is missing";
+    ASSERT_FALSE(expected.locales.empty()) << c.name << ".expected lists no locale";
+    ASSERT_FALSE(expected.rows.empty()) << c.name << ".expected checks no text";
     int status = -1;
     const auto dumps = RunScript(dir / (c.name + ".script"), c.locale, status);
     ASSERT_EQ(status, 0) << "the runner stopped on a bad line";

@@ -3,6 +3,9 @@
 // from the solution, and the elements the screen binds by name.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "exercises/ExerciseHarness.h"
 #include "exercises/Keyboard34.h"
 
@@ -184,47 +187,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, ExerciseFlow, ::testing::ValuesIn(kFlows),
 // Years near the 32-bit limit: the month counts and the year after the acquisition year are the
 // true numbers, not wrapped ones.
 TEST(ExerciseSolution, YearsNearTheUpperLimitShowTheirTrueNumbers) {
-    {
-        ExerciseHarness harness({"Exercice2", "KeyboardInput.Verification2"});
-        harness.Fill({{"dam", "4"},
-                      {"daa", "2147483646"},
-                      {"dvm", "3"},
-                      {"dva", "2147483647"},
-                      {"mtAquis", "12"},
-                      {"mtVente", "5"},
-                      {"dureeAnnee", "1"}});
+    struct Case {
+        Screen screen;
+        Inputs inputs;
+        std::vector<std::string> lines;  // lines the solution holds
+    };
+    const Case cases[] = {
+        {{"Exercice2", "KeyboardInput.Verification2"},
+         {{"dam", "4"},
+          {"daa", "2147483646"},
+          {"dvm", "3"},
+          {"dva", "2147483647"},
+          {"mtAquis", "12"},
+          {"mtVente", "5"},
+          {"dureeAnnee", "1"}},
+         {"Du: 01/4/2147483646, Au: 31/12/2147483647: Nombre de mois est 21.\r\n",
+          "Du: 01/4/2147483646, Au: 31/3/2147483647: Nombre de mois est 12.\r\n"}},
+        {{"Exercice3", "Keyboard4.Verification"},
+         {{"mAquis", "4"},
+          {"aAquis", "2147483645"},
+          {"mVNA", "12"},
+          {"aVNA", "2147483646"},
+          {"mVendus", "9"},
+          {"aVendus", "2147483647"},
+          {"dureeAnnee", "5"},
+          {"mtVNA", "54"},
+          {"mtVendus", "50"}},
+         {"Du:01/4/2147483645.Au:31/12/2147483646. Le NombredeMoisDutilisation=21.\r\n",
+          "Du:01/4/2147483645.Au:31/9/2147483647: Nombre de mois est 30.\r\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        ExerciseHarness harness(c.screen);
+        harness.Fill(c.inputs);
         harness.PressCheck();
         const std::string solution = harness.app.Label("resultatExercice");
-        EXPECT_NE(
-            solution.find("Du: 01/4/2147483646, Au: 31/12/2147483647: Nombre de mois est 21.\r\n"),
-            std::string::npos)
-            << solution;
-        EXPECT_NE(
-            solution.find("Du: 01/4/2147483646, Au: 31/3/2147483647: Nombre de mois est 12.\r\n"),
-            std::string::npos)
-            << solution;
-    }
-    {
-        ExerciseHarness harness({"Exercice3", "Keyboard4.Verification"});
-        harness.Fill({{"mAquis", "4"},
-                      {"aAquis", "2147483645"},
-                      {"mVNA", "12"},
-                      {"aVNA", "2147483646"},
-                      {"mVendus", "9"},
-                      {"aVendus", "2147483647"},
-                      {"dureeAnnee", "5"},
-                      {"mtVNA", "54"},
-                      {"mtVendus", "50"}});
-        harness.PressCheck();
-        const std::string solution = harness.app.Label("resultatExercice");
-        EXPECT_NE(solution.find("Du:01/4/2147483645.Au:31/12/2147483646. Le "
-                                "NombredeMoisDutilisation=21.\r\n"),
-                  std::string::npos)
-            << solution;
-        EXPECT_NE(
-            solution.find("Du:01/4/2147483645.Au:31/9/2147483647: Nombre de mois est 30.\r\n"),
-            std::string::npos)
-            << solution;
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(solution.find(line), std::string::npos) << line << " in\n" << solution;
+        }
     }
 }
 

@@ -2,8 +2,9 @@
 // text typed into any field, presses of whatever buttons are shown, ad events, reachability and
 // locale flips, frames and waits. Nothing may fault (the sanitizer build of the suite runs this
 // too, LeakSanitizer included), and memory must stay flat: no more live objects than the largest
-// screen holds, one of each persistent service, bounded diagnostics, and (where the allocator is
-// glibc's own) no heap growth after warm-up beyond what the recording stand-ins keep.
+// screen holds, one of each persistent service, and (where the allocator is glibc's own) no heap
+// growth after warm-up beyond what the recording stand-ins keep. The runtime may end a call only
+// for the reasons a user can cause or a direct screen open brings; any other report fails.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -87,6 +88,39 @@ std::vector<std::string> NamesOf(World& world, bool buttons) {
     return names;
 }
 
+// The calls the runtime may end during the walk, silently for the user. `screen` is the screen
+// shown after the step that made the report.
+bool IsExpectedEnd(const std::string& report, const std::string& screen) {
+    const std::string fill = "RemplirLeTableau.frame on 'RemplirLeTableau' ended: ";
+    // A parse failure ends an action (junk typed into a field) or a fill (a degressive plan of no
+    // year, from a record the form has not filled yet).
+    for (const std::string parse : {"not a number: \"", "not an integer: \""}) {
+        if (report.starts_with(fill + parse)) return true;
+        if (report.starts_with("action ") && report.find(" ended: " + parse) != std::string::npos) {
+            return true;
+        }
+    }
+    // A table screen opened by its build index while the record asks for the other method: the
+    // fill needs what only the other table screen holds (the rate columns, or the rate header).
+    if (screen == "ResultatTabConstant") {
+        return report == fill + "an element reference was never set by the screen";
+    }
+    if (screen == "ResultatTabDegressif") {
+        return report == fill + "no live behaviour of the kind asked for";
+    }
+    return false;
+}
+
+// Fails on any report but the expected ends, then forgets them all, so that every report of the
+// next step is seen whatever the number the diagnostics keep.
+void CheckReports(World& world, const std::string& after) {
+    for (const std::string& report : world.diagnostics().Lines()) {
+        EXPECT_TRUE(IsExpectedEnd(report, world.ActiveName()))
+            << "after " << after << " on " << world.ActiveName() << ": " << report;
+    }
+    world.diagnostics().Clear();
+}
+
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
@@ -100,6 +134,7 @@ TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {
     std::size_t largestScreen = 0;
     for (int i = 0; i < world.ScreenCount(); ++i) {
         runner.Execute("open #" + std::to_string(i), out);
+        CheckReports(world, "open #" + std::to_string(i));
         largestScreen = std::max(largestScreen, world.Objects().size());
     }
 
@@ -144,7 +179,8 @@ TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {
         ASSERT_EQ(world.CountWithTag(WithInfos::kTag), 1) << "after step " << step << ": " << line;
         ASSERT_EQ(world.CountWithTag(AdmobManager::kTag), 1)
             << "after step " << step << ": " << line;
-        ASSERT_LE(world.diagnostics().Lines().size(), 256u);
+        CheckReports(world, "step " + std::to_string(step) + " (" + line + ")");
+        if (HasFailure()) return;
         ASSERT_LE(runner.platform().ads.LiveBanners(), 1);
         ASSERT_LE(runner.platform().ads.LiveInterstitials(), 1);
         if (step == kWarmUp) heapAfterWarmUp = HeapInUse();

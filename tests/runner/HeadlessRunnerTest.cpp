@@ -89,30 +89,36 @@ TEST(HeadlessRunner, LocaleReachabilityAndAdEventsChangeTheServices) {
 
 TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
     struct Case {
-        const char* script;
+        const char* before;  // good lines ahead of the bad one
+        const char* bad;
         const char* message;
     };
     const Case cases[] = {
-        {"open MenuPage\nfly away\ndump\n", "line 2: unknown command 'fly'"},
-        {"open Nowhere\n", "line 1: unknown screen 'Nowhere'"},
-        {"open #99\n", "line 1: unknown screen '#99'"},
-        {"open MenuPage\ntype nothing 5\n", "line 2: no input field named 'nothing'"},
-        {"open MenuPage\ntype title 5\n", "line 2: no input field named 'title'"},
-        {"open MenuPage\npress title\n", "line 2: no button named 'title'"},
-        {"locale ;\n", "line 1: locale takes . or ,"},
-        {"reachability wifi\n", "line 1: reachability takes none"},
-        {"frames -1\n", "line 1: frames takes a count"},
-        {"wait soon\n", "line 1: wait takes seconds"},
-        {"ad shown\n", "line 1: ad takes loaded or closed"},
-        {"dump now\n", "line 1: dump takes nothing"},
+        {"open MenuPage\n", "fly away", "line 2: unknown command 'fly'"},
+        {"", "open Nowhere", "line 1: unknown screen 'Nowhere'"},
+        {"", "open #99", "line 1: unknown screen '#99'"},
+        {"open MenuPage\n", "type nothing 5", "line 2: no input field named 'nothing'"},
+        {"open MenuPage\n", "type title 5", "line 2: no input field named 'title'"},
+        {"open MenuPage\n", "press title", "line 2: no button named 'title'"},
+        {"", "locale ;", "line 1: locale takes . or ,"},
+        {"", "reachability wifi", "line 1: reachability takes none"},
+        {"", "frames -1", "line 1: frames takes a count"},
+        {"", "wait soon", "line 1: wait takes seconds"},
+        {"", "ad shown", "line 1: ad takes loaded or closed"},
+        {"", "dump now", "line 1: dump takes nothing"},
     };
+    // Every script goes on with a dump, which prints a line whenever it runs.
+    const std::string after = "dump\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        const Outcome outcome = RunScript(c.script);
+        SCOPED_TRACE(c.bad);
+        const Outcome good = RunScript(c.before + after);
+        ASSERT_EQ(good.status, 0) << good.errors;
+        ASSERT_NE(good.out.find("\"screen\""), std::string::npos) << "the dump shows without it";
+
+        const Outcome outcome = RunScript(c.before + std::string(c.bad) + "\n" + after);
         EXPECT_EQ(outcome.status, 2);
         EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
-        EXPECT_EQ(outcome.out.find("\"screen\""), std::string::npos)
-            << "nothing after the bad line runs";
+        EXPECT_EQ(outcome.out, "") << "nothing after the bad line runs";
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Messages.h"
 #include "screens/Catalogue.h"
@@ -13,8 +16,8 @@ namespace {
 
 constexpr Rgba kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Rgba kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-const std::string kOffline = messages::kConnexion;
-const std::string kBack = "Connexion Reussite.";
+constexpr const char* kOffline = messages::kConnexion;
+constexpr const char* kBack = "Connexion Reussite.";
 constexpr Reachability kNone = Reachability::NotReachable;
 constexpr Reachability kCarrier = Reachability::ReachableViaCarrierDataNetwork;
 constexpr Reachability kLan = Reachability::ReachableViaLocalAreaNetwork;
@@ -118,7 +121,9 @@ public:
         answers.pop_front();
         return last;
     }
-    void Then(std::initializer_list<Reachability> next) { answers.insert(answers.end(), next); }
+    void Then(const std::vector<Reachability>& next) {
+        answers.insert(answers.end(), next.begin(), next.end());
+    }
 
     std::deque<Reachability> answers;
     Reachability last = kLan;
@@ -126,25 +131,29 @@ public:
 };
 
 // The menu on a platform whose reachability changes between two queries of one check.
-class ScriptedConnectivity : public ::testing::Test {
-protected:
-    ScriptedConnectivity()
+class ScriptedMenu {
+public:
+    ScriptedMenu()
         : world(Services{&reachability, &platform.log, &platform.ads, &platform.numbers}) {
         RegisterScreens(world);
     }
-    void OpenMenu(std::initializer_list<Reachability> startUp) {
+    void Open(const std::vector<Reachability>& startUp) {
         reachability.Then(startUp);
         world.LoadScreen("MenuPage");
         world.RunFrame();
         EXPECT_EQ(reachability.queries, 2) << "the start-up check asks twice";
     }
     // Runs frames until the next poll has run with these two answers.
-    void Poll(std::initializer_list<Reachability> answers) {
+    void Poll(const std::vector<Reachability>& answers) {
         reachability.Then(answers);
         const int before = reachability.queries;
         for (int frame = 0; frame < 200 && reachability.queries == before; ++frame)
             world.RunFrame();
         EXPECT_EQ(reachability.queries, before + 2) << "a poll asks twice";
+    }
+    void RunFor(double seconds) {
+        const Ticks end = world.Now() + SecondsToTicks(seconds);
+        while (world.Now() < end) world.RunFrame();
     }
     const LabelElement& Message() {
         return *world.Get(world.FindByName("textErreur")).ElementAs<LabelElement>();
@@ -156,63 +165,88 @@ protected:
     World world;
 };
 
-TEST_F(ScriptedConnectivity, ComingBackAndGoingInOnePollShowsOffline) {
-    OpenMenu({kNone, kNone});
-    Poll({kLan, kNone});  // the first query confirms, the second sees the loss at once
-    EXPECT_EQ(Message().text, kOffline);
-    EXPECT_EQ(Message().colour, kRed);
-    EXPECT_TRUE(PanelShown());
-    // The confirmation's clearing step was asked for all the same.
-    const Ticks end = world.Now() + SecondsToTicks(4.0);
-    reachability.last = kNone;
-    while (world.Now() < end) world.RunFrame();
-    EXPECT_EQ(Message().text, "");
-    EXPECT_TRUE(PanelShown());
+// What the menu shows; no colour where the label keeps the screen's own.
+struct Shown {
+    const char* message;
+    std::optional<Rgba> colour;
+    bool panel;
+};
+
+void ExpectShown(ScriptedMenu& menu, const Shown& want) {
+    EXPECT_EQ(menu.Message().text, want.message);
+    if (want.colour) {
+        EXPECT_EQ(menu.Message().colour, *want.colour);
+    }
+    EXPECT_EQ(menu.PanelShown(), want.panel);
 }
 
-TEST_F(ScriptedConnectivity, ALossSeenByTheSecondQueryOfAPoll) {
-    OpenMenu({kLan, kLan});
-    EXPECT_FALSE(PanelShown());
-    Poll({kLan, kNone});
-    EXPECT_EQ(Message().text, kOffline);
-    EXPECT_EQ(Message().colour, kRed);
-    EXPECT_TRUE(PanelShown());
+// Each query of a check acts on what it sees: the first looks for a return, the second for a
+// loss, so a change between the two is handled by whichever sees it.
+TEST(ScriptedConnectivity, EachQueryOfACheckActsOnWhatItSees) {
+    struct Step {
+        const char* what;
+        std::vector<Reachability> poll;  // the next poll's two answers; none: 4 seconds pass
+        Shown then;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Reachability> startUp;
+        Shown started;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"coming back and going in one poll shows offline",
+         {kNone, kNone},
+         {kOffline, kRed, true},
+         {{"the first query confirms, the second sees the loss at once",
+           {kLan, kNone},
+           {kOffline, kRed, true}},
+          {"the confirmation's clearing step was asked for all the same", {}, {"", kRed, true}}}},
+        {"a loss seen by the second query of a poll",
+         {kLan, kLan},
+         {"", std::nullopt, false},
+         {{"the second query sees the loss", {kLan, kNone}, {kOffline, kRed, true}}}},
+        {"a return seen only by the second query waits for the next poll",
+         {kNone, kNone},
+         {kOffline, kRed, true},
+         {{"the second query only looks for a loss", {kNone, kLan}, {kOffline, kRed, true}},
+          {"the next poll confirms", {kLan, kLan}, {kBack, kGreen, false}}}},
+        {"at start-up the second query decides what the first missed",
+         {kNone, kLan},
+         {kOffline, kRed, false},  // the label keeps the first query's message
+         {{"already shown as online: no confirmation", {kLan, kLan}, {kOffline, kRed, false}}}},
+        {"at start-up a loss after the first query leaves the panel as the screen made it",
+         {kLan, kNone},  // neither query acts
+         {"", std::nullopt, true},
+         {{"the next poll confirms", {kLan, kLan}, {kBack, kGreen, false}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMenu menu;
+        menu.Open(c.startUp);
+        {
+            SCOPED_TRACE("after the start-up check");
+            ExpectShown(menu, c.started);
+        }
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what);
+            if (step.poll.empty()) {
+                menu.RunFor(4.0);
+            } else {
+                menu.Poll(step.poll);
+            }
+            ExpectShown(menu, step.then);
+        }
+    }
 }
 
-TEST_F(ScriptedConnectivity, AReturnSeenOnlyByTheSecondQueryWaitsForTheNextPoll) {
-    OpenMenu({kNone, kNone});
-    Poll({kNone, kLan});  // the second query only looks for a loss
-    EXPECT_EQ(Message().text, kOffline);
-    EXPECT_TRUE(PanelShown());
-    Poll({kLan, kLan});
-    EXPECT_EQ(Message().text, kBack);
-    EXPECT_EQ(Message().colour, kGreen);
-    EXPECT_FALSE(PanelShown());
-}
-
-TEST_F(ScriptedConnectivity, AtStartUpTheSecondQueryDecidesTheFirstMissed) {
-    OpenMenu({kNone, kLan});
-    EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(Message().text, kOffline) << "the label keeps the first query's message";
-    Poll({kLan, kLan});
-    EXPECT_EQ(Message().text, kOffline) << "already shown as online: no confirmation";
-}
-
-TEST_F(ScriptedConnectivity, AtStartUpALossAfterTheFirstQueryLeavesThePanelAsTheScreenMadeIt) {
-    OpenMenu({kLan, kNone});  // neither query acts
-    EXPECT_TRUE(PanelShown()) << "the menu's offline panel starts shown";
-    EXPECT_EQ(Message().text, "");
-    Poll({kLan, kLan});
-    EXPECT_EQ(Message().text, kBack);
-    EXPECT_FALSE(PanelShown());
-}
-
-TEST_F(ScriptedConnectivity, PollsEveryTwoSecondsWithOneStepPending) {
-    OpenMenu({kLan, kLan});
+TEST(ScriptedConnectivity, PollsEveryTwoSecondsWithOneStepPending) {
+    ScriptedMenu menu;
+    menu.Open({kLan, kLan});
     // Each poll is asked for in a frame and runs 2 s later; the next is asked for in the frame
     // after: 121 frames a poll. 600 frames hold four.
-    for (int frame = 0; frame < 600; ++frame) world.RunFrame();
-    EXPECT_EQ(reachability.queries, 2 + 2 * 4);
+    for (int frame = 0; frame < 600; ++frame) menu.world.RunFrame();
+    EXPECT_EQ(menu.reachability.queries, 2 + 2 * 4);
 }
 
 }  // namespace

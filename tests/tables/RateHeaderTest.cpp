@@ -17,15 +17,14 @@ TEST(RateHeader, ShowsTheLinearRateOfTheRecord) {
         const char* comma;
     };
     const Case cases[] = {
+        // Each rate is the float nearest the true quotient.
         {true, "5", 0.2f, "Le Taux est :0.2", "Le Taux est :0,2"},
-        // 1/3 in double, rounded once: the float nearest to a third.
-        {true, "3", static_cast<float>(1.0 / 3.0), "Le Taux est :0.3333333",
-         "Le Taux est :0,3333333"},
+        {true, "3", 0.333333343f, "Le Taux est :0.3333333", "Le Taux est :0,3333333"},
         {true, "10", 0.1f, "Le Taux est :0.1", "Le Taux est :0,1"},
-        // A rate: float(p) / 100 in single precision.
-        {false, "7", 7.0f / 100.0f, "Le Taux est :0.07", "Le Taux est :0,07"},
+        {false, "7", 0.07f, "Le Taux est :0.07", "Le Taux est :0,07"},
         {false, "100", 1.0f, "Le Taux est :1", "Le Taux est :1"},
-        {false, "33", 33.0f / 100.0f, "Le Taux est :0.33", "Le Taux est :0,33"},
+        // 33 x 0.01 would be a float below this one, with the same text.
+        {false, "33", 0.33f, "Le Taux est :0.33", "Le Taux est :0,33"},
     };
     for (const Case& c : cases) {
         for (const char separator : {'.', ','}) {

@@ -9,9 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "frontend/ElementLook.h"
 #include "frontend/MainWindow.h"
-#include "frontend/ScreenRenderer.h"
 #include "support/TestApp.h"
 
 namespace amort::frontend {
@@ -79,12 +77,19 @@ TEST_F(ScreensTest, AnExerciseChecksWhatWasTypedAndShowsItsSolution) {
     EXPECT_EQ(Text("textError"), "");
     EXPECT_TRUE(Shown("image"));
     EXPECT_FALSE(Shown("exercice"));
-    const QString solution = Text("resultatExercice");
-    EXPECT_TRUE(solution.startsWith("Du: 01/4/15, Au: 31/9/18: Nombre de mois est 42.\n"))
-        << solution.toStdString();
-    EXPECT_TRUE(solution.endsWith("Le resultat=50-36=14"));
-    EXPECT_FALSE(solution.contains('\r'));
-    EXPECT_EQ(solution, DisplayText(app_.Label("resultatExercice")));
+    // Each line break of the solution is shown as one new line.
+    EXPECT_EQ(Text("resultatExercice").toStdString(),
+              "Du: 01/4/15, Au: 31/9/18: Nombre de mois est 42.\n"
+              "-Calcule de la CumAmo : \n"
+              "CumAmo = (VO)x(NombreDeMoisDutilisation)x(Taux)/12\n"
+              "-Taux = 1/Nombre d'annee = 1/5\n"
+              "-CumAmo = 120x42x0.2/12 \n"
+              "CumAmo = 84\n"
+              "Donc: VNA = VO-CumAmo\n"
+              "VNA = 120-84\n"
+              "VNA = 36\n"
+              "-Le resultat = Prix De Vente-VNA\n"
+              "Le resultat=50-36=14");
     EXPECT_TRUE(Widget<QLabel>("resultatExercice")->wordWrap());
     // The solution shows whole in its block: the block is as tall as the wrapped text.
     for (int i = 0; i < 3; ++i) QApplication::sendPostedEvents();
@@ -122,15 +127,25 @@ TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     for (auto [field, text] : typed) TypeInto(field, text);
     Click("PageLoad.Verification");
     ASSERT_EQ(app_.world().ActiveName(), "ResultatTabConstant");
-    EXPECT_EQ(Text("vo1"), "700");
-    EXPECT_EQ(Text("Taux1"), "0.2");
-    EXPECT_EQ(Text("date1"), "Du: 3/19\nAu: 12/19") << "the period keeps its two lines";
-    EXPECT_EQ(Text("amo1"), "116.6667");
-    EXPECT_EQ(Text("vna6"), "-0.00003051758=0");
+    // 5 years from 15/03/19, VO 700; each period keeps its two lines. Rows 7 to 11 are empty.
+    const char* const columns[] = {"date", "vo", "Taux", "amo", "cumamo", "vna"};
+    const char* const rows[11][6] = {
+        {"Du: 3/19\nAu: 12/19", "700", "0.2", "116.6667", "116.6667", "583.3333"},
+        {"Du: 01/20\nAu: 12/20", "700", "0.2", "140", "256.6667", "443.3333"},
+        {"Du: 01/21\nAu: 12/21", "700", "0.2", "140", "396.6667", "303.3333"},
+        {"Du: 01/22\nAu: 12/22", "700", "0.2", "140", "536.6667", "163.3333"},
+        {"Du: 01/23\nAu: 12/23", "700", "0.2", "140", "676.6667", "23.3333"},
+        {"Du: 01/24\nAu:2/24", "700", "0.2", "23.33333", "700", "-0.00003051758=0"},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+    };
     for (int row = 1; row <= 11; ++row) {
-        for (const char* column : {"date", "vo", "Taux", "amo", "cumamo", "vna"}) {
-            const std::string name = column + std::to_string(row);
-            EXPECT_EQ(Text(name), DisplayText(app_.Label(name))) << name;
+        for (int column = 0; column < 6; ++column) {
+            const std::string name = columns[column] + std::to_string(row);
+            EXPECT_EQ(Text(name).toStdString(), rows[row - 1][column]) << name;
         }
         EXPECT_TRUE(Widget<QLabel>("vna" + std::to_string(row))->alignment() & Qt::AlignRight);
     }

@@ -108,9 +108,12 @@ TEST(StandInAdService, EndsPromptlyWithALoadStillWaiting) {
     headless::ManualReachability reachability;
     auto ads = std::make_unique<StandInAdService>(reachability, 1h);
     const InterstitialHandle advert = ads->CreateInterstitial("unit");
+    std::atomic<int> events{0};
+    ads->SubscribeLoaded(advert, [&](InterstitialHandle, const AdEventArgs&) { ++events; });
     ads->LoadInterstitial(advert, AdRequest{});
+    ASSERT_EQ(ads->Interstitial(), State::Loading) << "the worker has a load to wait for";
     ads.reset();  // joins the worker; hangs (and times out) if the worker is not woken
-    SUCCEED();
+    EXPECT_EQ(events.load(), 0) << "the load was dropped, not finished early";
 }
 
 // The whole round in the window: the manager's interstitial loads, the check of an exercise shows
