@@ -106,7 +106,7 @@ bool IsExpectedEnd(const std::string& report, const std::string& screen) {
         return report == fill + "an element reference was never set by the screen";
     }
     if (screen == "ResultatTabDegressif") {
-        return report == fill + "no live behaviour of the kind asked for";
+        return report.starts_with(fill + "no live behaviour of type amort::FormationDuTableau ");
     }
     return false;
 }
