@@ -1,24 +1,21 @@
 #include "exercises/Keyboard34.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "exercises/ExerciseOutcome.h"
-#include "platform/Messages.h"
-#include "platform/NumberText.h"
-#include "platform/World.h"
+#include "exercises/ExerciseMessages.h"
+#include "exercises/SolutionBlocks.h"
+#include "exercises/SolutionRows.h"
 
 namespace amort {
 
 namespace {
-constexpr const char* kIncomplete = "**Informations Incomplete";
 constexpr const char* kMontant =
     "**Montant d'aquisition doit etre superieur au Montant d'amortissement";
-constexpr const char* kMois = "**La Date en Mois doit etre comprise entre 1 et 12.";
 constexpr const char* kAnneeMin =
     "**La Date d'aquisition du mobilier de bureau doit etre egal ou superieur a 01/01/10";
-// The two period messages differ in one word; each field keeps its own.
-constexpr const char* kDuree = "**Duree d'Amortissement doit etre comprse entre 1 et 10.";
+// The two period messages differ in one word; the second asset's period keeps its own.
 constexpr const char* kAutreDuree = "**Duree d'Amortissement doit etre comprise entre 1 et 10.";
 constexpr const char* kPositif = "**La Valeur d'achat et La VNA doivent etre superieur a 0.";
 constexpr const char* kAnneeMax =
@@ -37,55 +34,48 @@ Keyboard34::Keyboard34() : Behaviour("Keyboard34") {
     RegisterAction("Resultat", [this] { Resultat(); });
 }
 
-bool Keyboard34::Check() {
-    auto number = [](const InputRef& field) { return IntegerParse(field.Text()); };
-    auto fail = [this](const char* message) {
-        textError.SetText(message);
-        return false;
-    };
-    // An empty second period would let the check pass and the solution stop half-way.
-    if (dvnam.IsEmpty() || dvnaa.IsEmpty() || vnaImo.IsEmpty() || mtAquis.IsEmpty() ||
-        amoImobi.IsEmpty() || dureeAnnee.IsEmpty() || autreAmo.IsEmpty()) {
-        return fail(kIncomplete);
-    }
-    if (!IsReachable(services().reachability->Current())) return fail(messages::kConnexion);
-    if (number(mtAquis) < number(amoImobi)) return fail(kMontant);
-    if (number(dvnam) > 12 || number(dvnam) < 1) return fail(kMois);
-    if (number(dvnaa) <= 9) return fail(kAnneeMin);
-    if (number(dureeAnnee) > 10 || number(dureeAnnee) < 1) return fail(kDuree);
-    if (number(autreAmo) > 10 || number(autreAmo) < 1) return fail(kAutreDuree);
-    if (number(mtAquis) < 1 || number(vnaImo) < 1 || number(amoImobi) < 1) return fail(kPositif);
-    // Only the year bounds the date: any month of year 19 passes.
-    if (number(dvnaa) >= 20) return fail(kAnneeMax);
-    // A second asset depreciated for its whole period has no original value to recover: the
-    // quotient by 1 - D would be infinite or negative.
-    if (MonthsTo311219(number(dvnam), number(dvnaa)) >= 12 * std::int64_t{number(autreAmo)}) {
-        return fail(kAmorti);
-    }
-    return true;
-}
-
 void Keyboard34::Verification() {
-    if (!Check()) return;
-    ShowSolutionView(world(), image, exercice, textError);
-    Resultat();
+    // An empty second period would let the check pass and the solution stop half-way.
+    RunCheck(world(), views, {dvnam, dvnaa, vnaImo, mtAquis, amoImobi, dureeAnnee, autreAmo},
+             std::bind_front(&Keyboard34::Tests, this),
+             std::bind_front(&Keyboard34::WriteSolution, this));
 }
 
 void Keyboard34::Resultat() {
-    const SolutionFigures figures(Numbers());
-    SolutionRows rows(resultatExercice);
+    ExerciseFigures figures(Numbers());
+    WriteSolution(figures);
+}
 
-    // Every figure is single precision, each operation rounded in the order written.
-    rows << "1-Le taux = 1/nombreD'annee = 1/" + dureeAnnee.Text() + ".\r\n";
-    const float taux = 1.0f / figures.Read(dureeAnnee);
-    rows << "Le Taux = " + figures.Text(taux) + "\r\n";
-    rows << "2-Pour calculer le CUM AMO,le montant d'aquisition doit etre HT.\r\n";
-    rows << "Donc VO = MT D'aquisition/1.2\r\n";
-    rows << "VO = " + IntegerText(IntegerParse(mtAquis.Text())) + "/1.2\r\n";
+std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
+    const std::int32_t amount = figures.Integer(mtAquis);
+    const std::int32_t depreciation = figures.Integer(amoImobi);
+    if (amount < depreciation) return kMontant;
+    const std::int32_t month = figures.Integer(dvnam);
+    if (month > 12 || month < 1) return messages::kMoisEntre1Et12;
+    const std::int32_t year = figures.Integer(dvnaa);
+    if (year <= 9) return kAnneeMin;
+    const std::int32_t years = figures.Integer(dureeAnnee);
+    if (years > 10 || years < 1) return messages::kDureeComprse;
+    const std::int32_t otherYears = figures.Integer(autreAmo);
+    if (otherYears > 10 || otherYears < 1) return kAutreDuree;
+    // The VNA is read only once the amount has passed.
+    if (amount < 1 || figures.Integer(vnaImo) < 1 || depreciation < 1) return kPositif;
+    // Only the year bounds the date: any month of year 19 passes.
+    if (year >= 20) return kAnneeMax;
+    // A second asset depreciated for its whole period has no original value to recover: the
+    // quotient by 1 - D would be infinite or negative.
+    if (MonthsTo311219(month, year) >= 12 * std::int64_t{otherYears}) return kAmorti;
+    return std::nullopt;
+}
+
+void Keyboard34::WriteSolution(ExerciseFigures& figures) {
+    SolutionRows rows(views.resultatExercice);
+    const float taux = WriteTaux(rows, figures, dureeAnnee, "");
+    WriteTaxExcludedVo(rows, figures, mtAquis);
     rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + mtAquis.Text() + "*" +
                 figures.Text(taux) + ")\r\n";
-    const float amortissement = figures.Read(amoImobi) * 12.0f;
-    const float base = taux * figures.Read(mtAquis);
+    const float amortissement = figures.Float(amoImobi) * 12.0f;
+    const float base = taux * figures.Float(mtAquis);
     const float h = amortissement / base;
     rows << "NombreDeMoisDutilisation = " + figures.Text(h) + ".\r\n";
 
@@ -102,27 +92,21 @@ void Keyboard34::Resultat() {
     const float month = (12.0f - rest) + 1.0f;
     rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" +
                 WholeText(19 - years) + "\r\n";
-    rows << "2-La VO = CUMAMO+VNA\r\n";
+    rows << kVoEgaleCumAmoPlusVnaRow;
     rows << "VNA = VO - CumAmo\r\n";
     rows << "VNA == VO-VO*Taux*nombredeMoisDutilisation/12\r\n";
 
-    const std::int64_t r = MonthsTo311219(IntegerParse(dvnam.Text()), IntegerParse(dvnaa.Text()));
+    const std::int64_t r = MonthsTo311219(figures.Integer(dvnam), figures.Integer(dvnaa));
     rows << "Du : 01/" + dvnam.Text() + "/" + dvnaa.Text() +
                 " Au : 31/12/19. Le NombredeMoisDutilisation = " + WholeText(r) + "\r\n";
-    const float autre = figures.Read(autreAmo);
+    const float autre = figures.Float(autreAmo);
     rows << "VNA = VO-VO*" + figures.Text(1.0f / autre) + "*" + WholeText(r) + "/12\r\n";
     const float mois = autre * 12.0f;
     const float d = static_cast<float>(r) / mois;
-    rows << "VNA = VO-VO*" + figures.Text(d) + "\r\n";
-    rows << "VNA = VO*(1-" + figures.Text(d) + ")\r\n";
-    rows << "VO = VNA/(1-" + figures.Text(d) + ")\r\n";
-    rows << "VO = " + vnaImo.Text() + "/(1-" + figures.Text(d) + ")\r\n";
-    const float reste = 1.0f - d;
-    const float vo = figures.Read(vnaImo) / reste;
-    rows << "Donc VO = " + figures.Text(vo) + "\r\n";
+    const float vo = WriteVoFromVna(rows, figures, "", vnaImo, d);
     rows << "Et On sait que le CumAmo = VO-VNA\r\n";
     rows << "Donc CumAMO = " + figures.Text(vo) + "-" + vnaImo.Text() + "\r\n";
-    const float cumAmo = vo - figures.Read(vnaImo);
+    const float cumAmo = vo - figures.Float(vnaImo);
     rows << "CumAmo=" + figures.Text(cumAmo) + "\r\n";
 }
 

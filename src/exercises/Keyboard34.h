@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "exercises/ExerciseCheck.h"
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
 
@@ -23,15 +27,11 @@ public:
     InputRef amoImobi;    // its accumulated depreciation on 31/12/19
     InputRef dureeAnnee;  // its period in years
     InputRef autreAmo;    // period of the second asset in years
-    LabelRef textError;
-    LabelRef resultatExercice;
-    PanelRef image;
-    PanelRef exercice;
+    ExerciseViews views;  // textError, resultatExercice, image, exercice
 
 private:
-    // The checks in their fixed order; false when one failed and showed its message. A rejected
-    // parse throws and so ends the action silently.
-    bool Check();
+    std::optional<std::string> Tests(ExerciseFigures& figures) const;
+    void WriteSolution(ExerciseFigures& figures);
 };
 
 }  // namespace amort

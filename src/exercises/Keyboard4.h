@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "exercises/ExerciseCheck.h"
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
 
@@ -26,15 +29,16 @@ public:
     InputRef dureeAnnee;  // period in years
     InputRef mtVNA;       // the net book value at the end of mVNA/aVNA
     InputRef mtVendus;    // sale price
-    LabelRef textError;
-    LabelRef resultatExercice;
-    PanelRef image;
-    PanelRef exercice;
+    ExerciseViews views;  // textError, resultatExercice, image, exercice
 
 private:
-    bool Check();
+    std::optional<std::string> Tests(ExerciseFigures& figures) const;
+    void WriteSolution(ExerciseFigures& figures);
     // Months from the first day of the acquisition month through the last day of month/year.
-    std::int64_t MonthsThrough(const InputRef& month, const InputRef& year) const;
+    std::int64_t MonthsThrough(ExerciseFigures& figures, const InputRef& month,
+                               const InputRef& year) const;
+    // "Du:01/<acquisition>.Au:31/<month>/<year>", the dates as typed.
+    std::string Period(const InputRef& month, const InputRef& year) const;
 };
 
 }  // namespace amort

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "exercises/ExerciseCheck.h"
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
 
 namespace amort {
+
+class SolutionRows;
 
 // The exercises on the sale of a linearly depreciated asset: `Verification` / `Resultat` when the
 // purchase amount is the original value, `Verification2` / `Resultat2` when it includes tax and
@@ -26,16 +31,17 @@ public:
     InputRef mtAquis;     // purchase amount, a whole number
     InputRef mtVente;     // sale price, any decimal number
     InputRef dureeAnnee;  // period in years
-    LabelRef textError;
-    LabelRef resultatExercice;
-    PanelRef image;
-    PanelRef exercice;
+    ExerciseViews views;  // textError, resultatExercice, image, exercice
 
 private:
-    bool Check();
-    // Months from the first day of the acquisition month through the last day of the sale month;
-    // 0 when the sale year is not after the acquisition year.
-    std::int64_t MonthsToSale() const;
+    void Check(void (KeyboardInput::*solution)(ExerciseFigures&));
+    std::optional<std::string> Tests(ExerciseFigures& figures) const;
+    void WriteSolution(ExerciseFigures& figures);
+    void WriteTaxIncludedSolution(ExerciseFigures& figures);
+    // "Du: 01/<acquisition>, Au: 31/<sale>: Nombre de mois est <N>." with N the months from the
+    // first day of the acquisition month through the last day of the sale month, 0 when the sale
+    // year is not after the acquisition year; returns N.
+    std::int64_t WriteMonthsToSale(SolutionRows& rows, ExerciseFigures& figures) const;
 };
 
 }  // namespace amort

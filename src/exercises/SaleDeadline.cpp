@@ -1,6 +1,6 @@
 #include "exercises/SaleDeadline.h"
 
-#include "exercises/ExerciseOutcome.h"
+#include "exercises/SolutionRows.h"
 
 namespace amort {
 

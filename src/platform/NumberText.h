@@ -30,15 +30,15 @@ std::string FloatText(float value, const NumberFormat& format);
 std::string IntegerText(std::int32_t value);
 
 // Optional blanks, optional sign, decimal digits, optional blanks; 32-bit range.
-std::optional<std::int32_t> TryIntegerParse(std::string_view text);
+[[nodiscard]] std::optional<std::int32_t> TryIntegerParse(std::string_view text);
 // As TryIntegerParse; throws ParseFailure on a rejected text.
-std::int32_t IntegerParse(std::string_view text);
+[[nodiscard]] std::int32_t IntegerParse(std::string_view text);
 
 // The binary32 nearest to the digits written (rounded once, not through double): optional blanks,
 // optional sign, digits with the locale's separator, optional exponent, optional blanks; or one of
 // the locale's non-finite symbols. Accepts everything FloatText and IntegerText write.
-std::optional<float> TryFloatParse(std::string_view text, const NumberFormat& format);
+[[nodiscard]] std::optional<float> TryFloatParse(std::string_view text, const NumberFormat& format);
 // As TryFloatParse; throws ParseFailure on a rejected text.
-float FloatParse(std::string_view text, const NumberFormat& format);
+[[nodiscard]] float FloatParse(std::string_view text, const NumberFormat& format);
 
 }  // namespace amort

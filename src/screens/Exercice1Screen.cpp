@@ -1,3 +1,4 @@
+#include "exercises/ExerciseStatements.h"
 #include "exercises/KeyboardInput.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -7,15 +8,8 @@ namespace amort::screens {
 // Result of a sale: months of use, accumulated depreciation and net book value at the sale date.
 void DefineExercice1(ScreenBuilder& b) {
     using K = KeyboardInput;
-    const ExerciseTexts texts{
-        "Exercice 1 : résultat de cession",
-        {"Le 01/04/15, une entreprise acquiert une machine pour une valeur d'origine de 120 (hors "
-         "taxes). La machine est amortie linéairement sur 5 ans.",
-         "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
-         "1) Calculez le nombre de mois d'utilisation jusqu'à la fin du mois de cession.\n"
-         "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
-         "3) Déterminez le résultat de cession (prix de vente - VNA)."},
-        "KeyboardInput.Verification"};
+    const ExerciseTexts texts{"Exercice 1 : résultat de cession", StatementLines(kSaleStatement),
+                              "KeyboardInput.Verification"};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

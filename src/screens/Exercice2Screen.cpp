@@ -1,3 +1,4 @@
+#include "exercises/ExerciseStatements.h"
 #include "exercises/KeyboardInput.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -8,16 +9,9 @@ namespace amort::screens {
 // first, then the depreciation at 31/12 of the following year and at the sale date.
 void DefineExercice2(ScreenBuilder& b) {
     using K = KeyboardInput;
-    const ExerciseTexts texts{
-        "Exercice 2 : cession d'un bien acheté TTC",
-        {"Le 01/04/15, une entreprise achète une machine pour un montant de 144 toutes taxes "
-         "comprises (TVA 20 % : le montant hors taxes s'obtient en divisant par 1,2). La machine "
-         "est amortie linéairement sur 5 ans.",
-         "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
-         "1) Calculez la valeur d'origine hors taxes et le taux d'amortissement.\n"
-         "2) Calculez le cumul des amortissements et la VNA au 31/12/16.\n"
-         "3) Calculez la VNA à la date de cession, puis le résultat de cession."},
-        "KeyboardInput.Verification2"};
+    const ExerciseTexts texts{"Exercice 2 : cession d'un bien acheté TTC",
+                              StatementLines(kTaxIncludedSaleStatement),
+                              "KeyboardInput.Verification2"};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

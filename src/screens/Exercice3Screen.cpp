@@ -1,3 +1,4 @@
+#include "exercises/ExerciseStatements.h"
 #include "exercises/Keyboard4.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -8,15 +9,8 @@ namespace amort::screens {
 // recovered first.
 void DefineExercice3(ScreenBuilder& b) {
     using K = Keyboard4;
-    const ExerciseTexts texts{
-        "Exercice 3 : VO retrouvée et résultat de cession",
-        {"Une machine acquise le 01/04/15 est amortie linéairement sur 5 ans. Sa valeur d'origine "
-         "n'est pas connue, mais sa VNA au 31/12/17 est de 54.",
-         "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
-         "1) Retrouvez la valeur d'origine à partir de la VNA au 31/12/17.\n"
-         "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
-         "3) Déterminez le résultat de cession."},
-        "Keyboard4.Verification"};
+    const ExerciseTexts texts{"Exercice 3 : VO retrouvée et résultat de cession",
+                              StatementLines(kDatedVnaStatement), "Keyboard4.Verification"};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

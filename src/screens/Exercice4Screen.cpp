@@ -1,3 +1,4 @@
+#include "exercises/ExerciseStatements.h"
 #include "exercises/Keyboard34.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -8,14 +9,8 @@ namespace amort::screens {
 // the original value of the other from its net book value. The last exercise of the run.
 void DefineExercice4(ScreenBuilder& b) {
     using K = Keyboard34;
-    ExerciseTexts texts{
-        "Exercice 4 : retrouver la date et la VO",
-        {"Au 31/12/19, une entreprise possède deux biens amortis linéairement.",
-         "Une machine achetée 120 toutes taxes comprises, amortie sur 5 ans : le cumul de ses "
-         "amortissements au 31/12/19 est de 48. Retrouvez sa date d'acquisition.",
-         "Un mobilier de bureau acquis le 01/07/16, amorti sur 10 ans : sa VNA au 31/12/19 est de "
-         "65. Retrouvez sa valeur d'origine et le cumul de ses amortissements."},
-        "Keyboard34.Verification"};
+    ExerciseTexts texts{"Exercice 4 : retrouver la date et la VO",
+                        StatementLines(kTwoAssetsStatement), "Keyboard34.Verification"};
     texts.last = true;
     BuildExercise<K>(
         b, texts,

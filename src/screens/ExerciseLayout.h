@@ -73,10 +73,10 @@ Component& BuildExercise(ScreenBuilder& b, const ExerciseTexts& texts,
         }
     }
     CloseExercise(b, view, texts);
-    component.textError = b.LabelAt(view.textError);
-    component.resultatExercice = b.LabelAt(view.resultatExercice);
-    component.image = b.PanelAt(view.image);
-    component.exercice = b.PanelAt(view.exercice);
+    component.views = {.textError = b.LabelAt(view.textError),
+                       .resultatExercice = b.LabelAt(view.resultatExercice),
+                       .image = b.PanelAt(view.image),
+                       .exercice = b.PanelAt(view.exercice)};
     return component;
 }
 

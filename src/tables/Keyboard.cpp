@@ -1,5 +1,7 @@
 #include "tables/Keyboard.h"
 
+#include <cstdint>
+
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/World.h"
@@ -9,6 +11,10 @@
 namespace amort {
 
 namespace {
+[[nodiscard]] std::int32_t Number(const InputRef& field) {
+    return IntegerParse(field.Text());
+}
+
 constexpr const char* kDeuxDurees = "**Champ Incorrect: Nombre D'annee.";
 constexpr const char* kAucuneDuree = "**Champ Incomplet: Nombre D'annee.";
 constexpr const char* kObligatoire =
@@ -34,9 +40,6 @@ void Keyboard::Verification2() {
 }
 
 bool Keyboard::Check() {
-    // Each number is the integer parse of the field's current text, taken at the test that needs
-    // it; a rejected text ends the action here, silently.
-    auto number = [](const InputRef& field) { return IntegerParse(field.Text()); };
     auto fail = [this](const char* message) {
         infosText.SetText(message);
         return false;
@@ -50,13 +53,21 @@ bool Keyboard::Check() {
         return fail(kObligatoire);
     }
     if (!IsReachable(services().reachability->Current())) return fail(messages::kConnexion);
-    if (hasYears && (number(inputTextna) > 10 || number(inputTextna) <= 2)) return fail(kAnnees);
-    if (hasRate && (number(inputTexttaux) > 100 || number(inputTexttaux) <= 0)) return fail(kTaux);
-    if (number(inputTextdam) > 12 || number(inputTextdam) < 1 || number(inputTextdaj) > 31 ||
-        number(inputTextdaj) <= 0) {
-        return fail(kJourMois);
+    // Each number is the integer parse of its field, read once at the first test that needs it: a
+    // rejected text ends the action there, silently. The day is read only once the month passed.
+    if (hasYears) {
+        const std::int32_t years = Number(inputTextna);
+        if (years > 10 || years <= 2) return fail(kAnnees);
     }
-    if (number(inputTextvo) <= 0) return fail(kValeur);
+    if (hasRate) {
+        const std::int32_t rate = Number(inputTexttaux);
+        if (rate > 100 || rate <= 0) return fail(kTaux);
+    }
+    const std::int32_t month = Number(inputTextdam);
+    if (month > 12 || month < 1) return fail(kJourMois);
+    const std::int32_t day = Number(inputTextdaj);
+    if (day > 31 || day <= 0) return fail(kJourMois);
+    if (Number(inputTextvo) <= 0) return fail(kValeur);
     return true;
 }
 

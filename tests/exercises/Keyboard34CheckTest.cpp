@@ -85,6 +85,11 @@ const CheckCase kCases[] = {
     {"second_period_letters", {{"autreAmo", "dix"}}, kSilent},
     {"vna_decimal_after_seven_tests", {{"vnaImo", "65.5"}}, kSilent},
     {"vna_decimal_loses_to_second_period", {{"vnaImo", "65.5"}, {"autreAmo", "11"}}, kAutreDuree},
+    // A field is read where its first test needs it, not before: an earlier message still wins.
+    {"month_letters_lose_to_amount", {{"mtAquis", "47"}, {"dvnam", "juillet"}}, kMontant},
+    {"vna_letters_lose_to_amount_0",
+     {{"mtAquis", "0"}, {"amoImobi", "0"}, {"vnaImo", "x"}},
+     kPositif},
 };
 
 class Keyboard34Check : public ::testing::TestWithParam<CheckCase> {};

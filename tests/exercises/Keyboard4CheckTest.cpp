@@ -105,6 +105,11 @@ const CheckCase kCases[] = {
      kVenteAvril},
     {"vna_amount_decimal", {{"mtVNA", "54,5"}}, kSilent},
     {"vna_year_letters", {{"aVNA", "dix-sept"}}, kSilent},
+    // A field is read where its first test needs it, not before: an earlier message still wins.
+    {"acquisition_month_letters_lose_to_sale_month", {{"mVendus", "13"}, {"mAquis", "x"}}, kMois},
+    {"sale_year_letters_lose_to_period", {{"dureeAnnee", "0"}, {"aVendus", "x"}}, kDuree},
+    {"vna_amount_letters_lose_to_sale_price_0", {{"mtVendus", "0"}, {"mtVNA", "x"}}, kPositif},
+    {"vna_year_letters_lose_to_amounts", {{"mtVNA", "0"}, {"aVNA", "x"}}, kPositif},
 };
 
 class Keyboard4Check : public ::testing::TestWithParam<CheckCase> {};

@@ -103,6 +103,10 @@ const CheckCase kCases[] = {
      ','},
     {"sale_price_unread_but_amount_wrong", {{"mtVente", "abc"}, {"mtAquis", "0"}}, kValeur},
     {"sale_price_zero_or_negative_is_a_number", {{"mtVente", "-3"}}, kSolved},
+    // A field is read where its first test needs it, not before: an earlier message still wins.
+    {"sale_month_letters_lose_to_acquisition_month", {{"dam", "13"}, {"dvm", "x"}}, kMois},
+    {"period_letters_lose_to_sale_month", {{"dvm", "0"}, {"dureeAnnee", "x"}}, kMois},
+    {"amount_letters_lose_to_period", {{"dureeAnnee", "11"}, {"mtAquis", "x"}}, kDuree},
 };
 
 class KeyboardInputCheck : public ::testing::TestWithParam<CheckCase> {};

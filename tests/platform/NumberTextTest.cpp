@@ -224,13 +224,13 @@ TEST(IntegerParseTest, RejectsEverythingElse) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(TryIntegerParse(text), std::nullopt);
-        EXPECT_THROW(IntegerParse(text), ParseFailure);
+        EXPECT_THROW(static_cast<void>(IntegerParse(text)), ParseFailure);
     }
 }
 
 TEST(IntegerParseTest, FailureEndsTheCall) {
-    EXPECT_THROW(IntegerParse("x"), CallEnded);
-    EXPECT_THROW(FloatParse("x", kDot), CallEnded);
+    EXPECT_THROW(static_cast<void>(IntegerParse("x")), CallEnded);
+    EXPECT_THROW(static_cast<void>(FloatParse("x", kDot)), CallEnded);
 }
 
 TEST(IntegerParseTest, ReadsBackWhatIntegerTextWrites) {
@@ -436,7 +436,7 @@ TEST(FloatParseTest, RejectsMalformedTextInBothSeparators) {
             const std::string text = WithSeparator(dotText, format->decimalSeparator);
             SCOPED_TRACE(text);
             EXPECT_EQ(TryFloatParse(text, *format), std::nullopt);
-            EXPECT_THROW(FloatParse(text, *format), ParseFailure);
+            EXPECT_THROW(static_cast<void>(FloatParse(text, *format)), ParseFailure);
         }
     }
 }

@@ -1,0 +1,33 @@
+#include "exercises/ExerciseCheck.h"
+
+#include <algorithm>
+
+#include "exercises/ExerciseMessages.h"
+#include "platform/Messages.h"
+#include "platform/World.h"
+#include "shell/AdmobManager.h"
+
+namespace amort {
+
+void RunCheck(World& world, const ExerciseViews& views,
+              std::initializer_list<std::reference_wrapper<const InputRef>> required,
+              const ExerciseTests& tests, const ExerciseSolution& solution) {
+    const auto fail = [&](const std::string& message) { views.textError.SetText(message); };
+    if (std::any_of(required.begin(), required.end(),
+                    [](const InputRef& field) { return field.IsEmpty(); })) {
+        return fail(messages::kIncomplete);
+    }
+    if (!IsReachable(world.services().reachability->Current())) {
+        return fail(messages::kConnexion);
+    }
+    ExerciseFigures figures(*world.services().numbers);
+    if (const auto message = tests(figures)) return fail(*message);
+
+    world.Single<AdmobManager>().StartVideo();
+    views.image.Show();
+    views.exercice.Hide();
+    views.textError.SetText("");
+    solution(figures);
+}
+
+}  // namespace amort

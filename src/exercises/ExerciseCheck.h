@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "exercises/ExerciseFigures.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+class World;
+
+// The elements every exercise screen binds besides its input fields.
+struct ExerciseViews {
+    LabelRef textError;         // message of the checks
+    LabelRef resultatExercice;  // worked solution
+    PanelRef image;             // shown with the solution
+    PanelRef exercice;          // hidden with the solution
+};
+
+// An exercise's own tests, in their fixed order: the message of the first that fails, or nothing.
+using ExerciseTests = std::function<std::optional<std::string>(ExerciseFigures&)>;
+// Writes the worked solution into resultatExercice.
+using ExerciseSolution = std::function<void(ExerciseFigures&)>;
+
+// One press of an exercise's check button. The first failing test replaces the text of textError
+// with its message and ends the press: an empty field among `required` (in their order), then no
+// connection, then the exercise's own tests. When all pass: the ad manager's interstitial, the
+// solution view (image shown, exercice hidden), textError emptied, then the solution, which reads
+// the figures the tests already parsed.
+void RunCheck(World& world, const ExerciseViews& views,
+              std::initializer_list<std::reference_wrapper<const InputRef>> required,
+              const ExerciseTests& tests, const ExerciseSolution& solution);
+
+}  // namespace amort

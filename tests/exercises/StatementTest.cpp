@@ -1,0 +1,161 @@
+// The statements rendered from their figures: the four the screens show, word for word, and other
+// figures, where dates, month names, the plural of years and the last day of a month must follow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "exercises/ExerciseStatements.h"
+
+namespace amort {
+namespace {
+
+using Statement = std::variant<SaleStatement, DatedVnaStatement, TwoAssetsStatement>;
+
+struct StatementCase {
+    const char* name;
+    Statement statement;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> Render(const Statement& statement) {
+    return std::visit([](const auto& s) { return StatementLines(s); }, statement);
+}
+
+const StatementCase kCases[] = {
+    {"Exercice1",
+     kSaleStatement,
+     {"Le 01/04/15, une entreprise acquiert une machine pour une valeur d'origine de 120 (hors "
+      "taxes). La machine est amortie linéairement sur 5 ans.",
+      "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
+      "1) Calculez le nombre de mois d'utilisation jusqu'à la fin du mois de cession.\n"
+      "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
+      "3) Déterminez le résultat de cession (prix de vente - VNA)."}},
+    {"Exercice2",
+     kTaxIncludedSaleStatement,
+     {"Le 01/04/15, une entreprise achète une machine pour un montant de 144 toutes taxes "
+      "comprises (TVA 20 % : le montant hors taxes s'obtient en divisant par 1,2). La machine "
+      "est amortie linéairement sur 5 ans.",
+      "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
+      "1) Calculez la valeur d'origine hors taxes et le taux d'amortissement.\n"
+      "2) Calculez le cumul des amortissements et la VNA au 31/12/16.\n"
+      "3) Calculez la VNA à la date de cession, puis le résultat de cession."}},
+    {"Exercice3",
+     kDatedVnaStatement,
+     {"Une machine acquise le 01/04/15 est amortie linéairement sur 5 ans. Sa valeur d'origine "
+      "n'est pas connue, mais sa VNA au 31/12/17 est de 54.",
+      "En septembre 18, l'entreprise cède la machine pour un prix de vente de 50.",
+      "1) Retrouvez la valeur d'origine à partir de la VNA au 31/12/17.\n"
+      "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
+      "3) Déterminez le résultat de cession."}},
+    {"Exercice4",
+     kTwoAssetsStatement,
+     {"Au 31/12/19, une entreprise possède deux biens amortis linéairement.",
+      "Une machine achetée 120 toutes taxes comprises, amortie sur 5 ans : le cumul de ses "
+      "amortissements au 31/12/19 est de 48. Retrouvez sa date d'acquisition.",
+      "Un mobilier de bureau acquis le 01/07/16, amorti sur 10 ans : sa VNA au 31/12/19 est de "
+      "65. Retrouvez sa valeur d'origine et le cumul de ses amortissements."}},
+    // Months and years below 10 keep their leading zero; one year is "1 an".
+    {"sale_in_august_over_one_year",
+     SaleStatement{.acquisitionMonth = 11,
+                   .acquisitionYear = 9,
+                   .amount = 300,
+                   .years = 1,
+                   .saleMonth = 8,
+                   .saleYear = 10,
+                   .salePrice = 75},
+     {"Le 01/11/09, une entreprise acquiert une machine pour une valeur d'origine de 300 (hors "
+      "taxes). La machine est amortie linéairement sur 1 an.",
+      "En août 10, l'entreprise cède la machine pour un prix de vente de 75.",
+      "1) Calculez le nombre de mois d'utilisation jusqu'à la fin du mois de cession.\n"
+      "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
+      "3) Déterminez le résultat de cession (prix de vente - VNA)."}},
+    // The first stage ends on 31/12 of the year after the acquisition.
+    {"tax_included_first_stage_year",
+     SaleStatement{.acquisitionMonth = 1,
+                   .acquisitionYear = 8,
+                   .amount = 600,
+                   .taxIncluded = true,
+                   .years = 3,
+                   .saleMonth = 12,
+                   .saleYear = 9,
+                   .salePrice = 100},
+     {"Le 01/01/08, une entreprise achète une machine pour un montant de 600 toutes taxes "
+      "comprises (TVA 20 % : le montant hors taxes s'obtient en divisant par 1,2). La machine "
+      "est amortie linéairement sur 3 ans.",
+      "En décembre 09, l'entreprise cède la machine pour un prix de vente de 100.",
+      "1) Calculez la valeur d'origine hors taxes et le taux d'amortissement.\n"
+      "2) Calculez le cumul des amortissements et la VNA au 31/12/09.\n"
+      "3) Calculez la VNA à la date de cession, puis le résultat de cession."}},
+    // The VNA is known at the end of its month: 29 February of a leap year.
+    {"vna_at_end_of_february_of_a_leap_year",
+     DatedVnaStatement{.acquisitionMonth = 2,
+                       .acquisitionYear = 14,
+                       .years = 4,
+                       .vnaMonth = 2,
+                       .vnaYear = 16,
+                       .vna = 30,
+                       .saleMonth = 1,
+                       .saleYear = 17,
+                       .salePrice = 20},
+     {"Une machine acquise le 01/02/14 est amortie linéairement sur 4 ans. Sa valeur d'origine "
+      "n'est pas connue, mais sa VNA au 29/02/16 est de 30.",
+      "En janvier 17, l'entreprise cède la machine pour un prix de vente de 20.",
+      "1) Retrouvez la valeur d'origine à partir de la VNA au 29/02/16.\n"
+      "2) Calculez le cumul des amortissements et la VNA à la date de cession.\n"
+      "3) Déterminez le résultat de cession."}},
+    {"two_assets_over_one_year",
+     TwoAssetsStatement{.machineAmount = 240,
+                        .machineYears = 1,
+                        .machineCumAmo = 100,
+                        .furnitureMonth = 1,
+                        .furnitureYear = 19,
+                        .furnitureYears = 1,
+                        .furnitureVna = 5},
+     {"Au 31/12/19, une entreprise possède deux biens amortis linéairement.",
+      "Une machine achetée 240 toutes taxes comprises, amortie sur 1 an : le cumul de ses "
+      "amortissements au 31/12/19 est de 100. Retrouvez sa date d'acquisition.",
+      "Un mobilier de bureau acquis le 01/01/19, amorti sur 1 an : sa VNA au 31/12/19 est de 5. "
+      "Retrouvez sa valeur d'origine et le cumul de ses amortissements."}},
+};
+
+TEST(StatementLines, RenderTheFiguresOfEachStatement) {
+    for (const StatementCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Render(c.statement), c.lines);
+    }
+}
+
+// The day of the VNA date is the last of its month, February's depending on the year.
+TEST(StatementLines, DatedVnaIsAtTheLastDayOfItsMonth) {
+    struct Case {
+        std::int32_t month;
+        std::int32_t year;
+        const char* date;
+    };
+    const Case cases[] = {{1, 17, "31/01/17"}, {2, 17, "28/02/17"},  {2, 16, "29/02/16"},
+                          {2, 0, "29/02/00"},  {4, 17, "30/04/17"},  {6, 17, "30/06/17"},
+                          {9, 17, "30/09/17"}, {11, 17, "30/11/17"}, {12, 17, "31/12/17"}};
+    for (const Case& c : cases) {
+        DatedVnaStatement statement = kDatedVnaStatement;
+        statement.vnaMonth = c.month;
+        statement.vnaYear = c.year;
+        const std::string first = StatementLines(statement).front();
+        EXPECT_NE(first.find(std::string("sa VNA au ") + c.date + " est"), std::string::npos)
+            << first;
+    }
+}
+
+// Figures outside the ranges of the checks still give a text, and no fault.
+TEST(StatementLines, FiguresOutsideTheChecksStillRender) {
+    SaleStatement sale = kTaxIncludedSaleStatement;
+    sale.saleMonth = 13;
+    sale.acquisitionYear = 2147483647;
+    const std::vector<std::string> lines = StatementLines(sale);
+    EXPECT_EQ(lines[1], "En mois 13 18, l'entreprise cède la machine pour un prix de vente de 50.");
+    EXPECT_NE(lines[2].find("au 31/12/2147483648."), std::string::npos) << lines[2];
+}
+
+}  // namespace
+}  // namespace amort
