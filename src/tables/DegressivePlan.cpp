@@ -35,7 +35,7 @@ DegressivePlan DegressivePlanOf(const Record& record, const NumberFormat& format
     for (int r = 1; r < kRows; ++r) {
         if (r < years) {
             fill.Write(Column::Date, r, periods::WholeYear(first.year + r));
-            grid.rows[r].periodMonths = 12;
+            grid.rows[static_cast<std::size_t>(r)].periodMonths = 12;
             ++grid.used;
         } else {
             fill.Write(Column::Date, r, "");
@@ -43,8 +43,8 @@ DegressivePlan DegressivePlanOf(const Record& record, const NumberFormat& format
     }
 
     for (int r = 0; r < kRows; ++r) {
-        Row& row = grid.rows[r];
-        const Figure& rate = plan.rates.entries[r].retained;
+        Row& row = grid.rows[static_cast<std::size_t>(r)];
+        const Figure& rate = plan.rates.entries[static_cast<std::size_t>(r)].retained;
         if (row.period.text.empty()) {
             WriteEmptyFigures(fill, r);
         } else if (r == 0) {
@@ -60,7 +60,7 @@ DegressivePlan DegressivePlanOf(const Record& record, const NumberFormat& format
             fill.Write(Column::Amo, 0, fill.Text(timesMonths * kOneTwelfth));
             if (!WriteRunningFigures(fill, grid, 0)) return plan;
         } else {
-            fill.Write(Column::Vo, r, grid.rows[r - 1].vna);
+            fill.Write(Column::Vo, r, grid.rows[static_cast<std::size_t>(r - 1)].vna);
             fill.Write(Column::Taux, r, rate);
             const auto taux = fill.Read(row.taux);
             const auto base = fill.Read(row.vo);

@@ -50,7 +50,7 @@ DegressiveRates DegressiveRatesOf(std::int32_t years, float coefficient,
     for (int i = 0; i < kRows; ++i) {
         if (left > 0.0f) {
             fill.Write(Column::Remaining, i, fill.Text(1.0f / left));
-            rates.entries[i].yearsLeft = left;
+            rates.entries[static_cast<std::size_t>(i)].yearsLeft = left;
             left -= 1.0f;
             ++filled;
         } else {
@@ -67,7 +67,7 @@ DegressiveRates DegressiveRatesOf(std::int32_t years, float coefficient,
     }
 
     for (int i = 0; i < kRows; ++i) {
-        RateYear& year = rates.entries[i];
+        RateYear& year = rates.entries[static_cast<std::size_t>(i)];
         if (year.degressive.text.empty() || year.remaining.text.empty()) {
             fill.Write(Column::Retained, i, "");
             continue;

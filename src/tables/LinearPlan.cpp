@@ -48,13 +48,13 @@ LinearPlan LinearPlanOf(const Record& record, const NumberFormat& format) {
             closed = true;
         } else if (left >= 12) {
             fill.Write(Column::Date, r, periods::WholeYear(year));
-            grid.rows[r].periodMonths = 12;
+            grid.rows[static_cast<std::size_t>(r)].periodMonths = 12;
             left -= 12;
             ++year;
             ++used;
         } else {
             fill.Write(Column::Date, r, periods::ShortLastYear(year, left));
-            grid.rows[r].periodMonths = left;
+            grid.rows[static_cast<std::size_t>(r)].periodMonths = left;
             closed = true;
             ++year;
             ++used;
@@ -65,7 +65,7 @@ LinearPlan LinearPlanOf(const Record& record, const NumberFormat& format) {
     // The row that closes the plan within the grid is charged for the months of its own period (a
     // whole year keeps its whole charge). With a month count that is a multiple of 12 this is
     // 12 - firstMonths, but with rates such as 7 %, 15 % or 30 % it is not.
-    const std::int64_t lastMonths = grid.rows[used - 1].periodMonths;
+    const std::int64_t lastMonths = grid.rows[static_cast<std::size_t>(used - 1)].periodMonths;
 
     // Pass 2. Every row shows the same VO and the same rate. Row 1: its charge takes the
     // header's rate as a number, prorated by the months of the first period.
@@ -86,7 +86,7 @@ LinearPlan LinearPlanOf(const Record& record, const NumberFormat& format) {
     // Rows 2 to the last: a year's charge on the rate read back from its text; the row that closes
     // the plan within the grid is charged for its own months only.
     for (int r = 1; r < used; ++r) {
-        Row& row = grid.rows[r];
+        Row& row = grid.rows[static_cast<std::size_t>(r)];
         fill.Write(Column::Vo, r, vo);
         fill.Write(Column::Taux, r, taux);
         const auto rate = fill.Read(row.taux);
@@ -100,7 +100,7 @@ LinearPlan LinearPlanOf(const Record& record, const NumberFormat& format) {
         if (!WriteRunningFigures(fill, grid, r)) return plan;
     }
     // The mark goes on right after the last net value is written, so it is part of that write.
-    if (plan.closes) grid.rows[used - 1].vna.text += "=0";
+    if (plan.closes) grid.rows[static_cast<std::size_t>(used - 1)].vna.text += "=0";
 
     // Rows after the plan are emptied, whatever the screen showed in them.
     for (int r = used; r < kRows; ++r) WriteEmptyFigures(fill, r);

@@ -216,8 +216,7 @@ TEST(IntegerParseTest, RejectsEverythingElse) {
         "4294967296",
         "9999999999999999999999999999999999999999",
         "-9999999999999999999999999999999999999999",
-        "\xC2\xA0"
-        "1",  // a no-break space is not a blank
+        "\u00A01",  // a no-break space is not a blank
         "1\xC2\xA0",
         "\xD9\xA3",  // an Arabic-Indic digit
     };
@@ -427,8 +426,7 @@ TEST(FloatParseTest, RejectsMalformedTextInBothSeparators) {
         "-+\xE2\x88\x9E",
         "- \xE2\x88\x9E",
         "1\xE2\x88\x9E",
-        "\xC2\xA0"
-        "1",  // a no-break space is not a blank
+        "\u00A01",  // a no-break space is not a blank
         "1\xC2\xA0",
     };
     for (const char* dotText : cases) {
