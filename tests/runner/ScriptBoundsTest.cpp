@@ -16,6 +16,7 @@
 
 #include "runner/HeadlessRunner.h"
 #include "runner/ScriptInput.h"
+#include "support/TempDir.h"
 
 namespace amort {
 namespace {
@@ -76,19 +77,7 @@ private:
     std::string prefix_;
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "amort-bounds-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    fs::path operator/(const char* name) const { return path_ / name; }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing::TempDir;
 
 void ExpectBadLine(const Outcome& outcome, const std::string& message) {
     EXPECT_EQ(outcome.status, 2);

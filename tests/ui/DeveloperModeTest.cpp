@@ -19,24 +19,14 @@
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
 #include "frontend/MainWindow.h"
+#include "support/TempDir.h"
 
 namespace amort::frontend {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "amort-developer-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using testing::TempDir;
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file);
