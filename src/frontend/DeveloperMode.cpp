@@ -55,7 +55,7 @@ std::optional<int> DeveloperMode::RunBeforeLoop() {
         }
     }
     if (!options_.script.isEmpty()) {
-        if (const auto status = RunScript(); status != 0) return status;
+        if (const int status = RunScript(); status != 0) return status;
     }
     if (!options_.screenshot.isEmpty()) {
         // With no script the window shows its first screen.
@@ -71,7 +71,7 @@ std::optional<int> DeveloperMode::RunBeforeLoop() {
     return std::nullopt;
 }
 
-std::optional<int> DeveloperMode::RunScript() {
+int DeveloperMode::RunScript() {
     const std::string name = options_.script.toStdString();
     std::unique_ptr<DescriptorInput> input;
     if (name == "-") {
@@ -108,7 +108,9 @@ bool DeveloperMode::Screenshot(const QString& path, std::string& error) {
         error = "the picture could not be made";
         return false;
     }
-    return ReplaceFile(path.toStdString(), std::string_view(png.constData(), png.size()), error);
+    return ReplaceFile(path.toStdString(),
+                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                       error);
 }
 
 void DeveloperMode::SetDecimalSeparator(char separator) {

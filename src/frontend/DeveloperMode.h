@@ -55,7 +55,8 @@ public:
     std::string State();
 
 private:
-    std::optional<int> RunScript();
+    // The exit status of the script: 0 when every line ran.
+    int RunScript();
     bool Screenshot(const QString& path, std::string& error);
     void Settle();
 
