@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "runner/ScriptInput.h"
 #include "shell/AdmobManager.h"
 
 namespace amort {
@@ -38,9 +39,20 @@ std::pair<std::string, std::string> Split(const std::string& line) {
 
 int ScriptCommands::Run(std::istream& commands, std::ostream& out, std::ostream& errors) {
     std::string line;
+    std::string readError;
     int number = 0;
-    while (std::getline(commands, line)) {
+    for (;;) {
+        const LineRead read = ReadScriptLine(commands, line, readError);
+        if (read == LineRead::End) break;
         ++number;
+        if (read == LineRead::TooLong) {
+            errors << "line " << number << ": longer than " << kMaxScriptLine << " bytes\n";
+            return 2;
+        }
+        if (read == LineRead::Failed) {
+            errors << "line " << number << ": cannot be read: " << readError << '\n';
+            return 2;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -50,6 +62,7 @@ int ScriptCommands::Run(std::istream& commands, std::ostream& out, std::ostream&
             errors << "line " << number << ": " << failure.what() << " (" << line << ")\n";
             return 2;
         }
+        device_.AfterLine();
     }
     out.flush();
     return 0;
@@ -111,13 +124,15 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
         int count = -1;
         const auto* end = rest.data() + rest.size();
         auto [ptr, ec] = std::from_chars(rest.data(), end, count);
-        if (ec != std::errc() || ptr != end || count < 0) throw BadLine("frames takes a count");
+        if (ec != std::errc() || ptr != end || count < 0 || count > kMaxFrames) {
+            throw BadLine("frames takes a count, 0 to " + std::to_string(kMaxFrames));
+        }
         for (int i = 0; i < count; ++i) world_.RunFrame(kFrame);
     } else if (command == "wait") {
         double seconds = -1.0;
         const auto* end = rest.data() + rest.size();
         auto [ptr, ec] = std::from_chars(rest.data(), end, seconds);
-        if (ec != std::errc() || ptr != end || !(seconds >= 0.0) || seconds > 86400.0) {
+        if (ec != std::errc() || ptr != end || !(seconds >= 0.0) || seconds > kMaxWaitSeconds) {
             throw BadLine("wait takes seconds, 0 to 86400");
         }
         RunFor(SecondsToTicks(seconds));

@@ -14,7 +14,10 @@ std::string HandleText(Handle handle) {
 }  // namespace
 
 void RecordingAdService::Record(std::string call) {
+    if (calls_.size() == kKeptCalls) calls_.pop_front();
+    ++callsByMethod_[call.substr(0, call.find(' '))];
     calls_.push_back(std::move(call));
+    ++callCount_;
 }
 
 void RecordingAdService::Initialise(std::string_view appId) {
@@ -154,7 +157,18 @@ int RecordingAdService::LiveInterstitials() const {
 
 std::vector<std::string> RecordingAdService::Calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
+}
+
+std::uint64_t RecordingAdService::CallCount() const {
+    std::lock_guard lock(mutex_);
+    return callCount_;
+}
+
+std::uint64_t RecordingAdService::CallCount(std::string_view method) const {
+    std::lock_guard lock(mutex_);
+    const auto it = callsByMethod_.find(method);
+    return it == callsByMethod_.end() ? 0 : it->second;
 }
 
 }  // namespace amort::headless
