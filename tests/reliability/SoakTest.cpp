@@ -88,7 +88,11 @@ std::vector<std::string> NamesOf(World& world, bool buttons) {
 }
 
 std::size_t HeapInUse() {
+#if defined(__GLIBC__)
     return mallinfo2().uordblks;
+#else
+    return static_cast<std::size_t>(mallinfo().uordblks);  // musl's dlmalloc (WebAssembly)
+#endif
 }
 
 TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {
