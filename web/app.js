@@ -1,0 +1,113 @@
+// The page: loads the WebAssembly module, starts the app with the browser's services and drives
+// it: frames from requestAnimationFrame, the DOM renderer after each frame, input and the back
+// button into the model, the adverts' views, the service worker for the offline shell. Every call
+// into the module goes through `guard`, so a failure shows a message instead of a blank page.
+
+import createAmortissements from "./amortissements-web.js";
+import { AdViews } from "./ads.js";
+import { BackButton } from "./backButton.js";
+import { decimalSeparator, followOnline } from "./device.js";
+import { FailureNotice } from "./failure.js";
+import { FrameLoop } from "./frames.js";
+import { DomRenderer } from "./renderer.js";
+
+/** @typedef {import("./types").App} App */
+
+const failure = new FailureNotice();
+
+/**
+ * @param {App} app
+ * @param {"," | "."} separator
+ */
+function run(app, separator) {
+  const screen = /** @type {HTMLElement} */ (document.getElementById("screen"));
+  let adsVersion = -1;
+  let internalErrors = 0;
+
+  /** @template T @param {() => T} call @returns {T | undefined} */
+  function guard(call) {
+    if (failure.stopped) return undefined;
+    try {
+      return call();
+    } catch (error) {
+      frames.stop();
+      failure.failed(error);
+      return undefined;
+    }
+  }
+
+  /** @param {number} now */
+  function step(now) {
+    guard(() => {
+      app.frame(now);
+      sync();
+    });
+  }
+
+  // The DOM in step with the model after a frame or an event.
+  function sync() {
+    if (app.screenChanged()) {
+      renderer.build(JSON.parse(app.screen()));
+      backButton.screenLoaded(app.screenName(), app.hasWayBack());
+    } else {
+      const changes = app.changes();
+      if (changes !== "[]") renderer.apply(JSON.parse(changes));
+    }
+    if (app.adsVersion() !== adsVersion) {
+      const view = JSON.parse(app.ads());
+      adsVersion = view.version;
+      adViews.show(view);
+    }
+    const errors = app.internalErrors();
+    if (errors > internalErrors) {
+      internalErrors = errors;
+      failure.actionFailed();
+    }
+  }
+
+  // After input: a press that asked for another screen gets its frame at once; anything else is
+  // drawn at the next frame.
+  function afterInput() {
+    if (app.loadPending()) frames.runNow();
+  }
+
+  const renderer = new DomRenderer(screen, {
+    press: (id) => guard(() => { app.press(id); afterInput(); }),
+    edit: (id, text) => guard(() => app.setInputText(id, text)),
+    imageUrl: (image) => `${image}.png`,
+  }, separator);
+  const adViews = new AdViews(() => guard(() => { app.closeInterstitial(); sync(); }));
+  const backButton = new BackButton(() => guard(() => { if (app.goBack()) afterInput(); }));
+  const frames = new FrameLoop(step);
+  followOnline((online) => guard(() => app.setOnline(online)));
+
+  // For tests and developers: the model's dump and the renderer, as the desktop's developer mode
+  // gives them.
+  Object.assign(window, { amortissements: { app, renderer, guard, frames } });
+  frames.start();
+}
+
+async function start() {
+  const separator = decimalSeparator(location.search, navigator.language);
+  /** @type {import("./types").AmortissementsModule} */
+  let module;
+  try {
+    module = await createAmortissements({
+      onAbort: (/** @type {unknown} */ reason) => failure.failed(reason),
+    });
+  } catch (error) {
+    failure.notLoaded(error);
+    return;
+  }
+  try {
+    run(new module.App(separator, navigator.onLine), separator);
+  } catch (error) {
+    failure.failed(error);
+  }
+}
+
+// The app shell is cached so that the app opens with no network (and then says it is offline).
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker:", error));
+}
+start();
