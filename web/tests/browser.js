@@ -37,7 +37,7 @@ export async function serve(port = 8180) {
   }
   const address = readFileSync(addressFile, "utf8").trim();
   const stop = async () => {
-    if (server.exitCode === null) {
+    if (server.exitCode === null && server.signalCode === null) {
       const ended = new Promise((resolve) => server.once("exit", resolve));
       server.kill();
       await ended;
