@@ -13,6 +13,19 @@ import { DomRenderer } from "./renderer.js";
 
 /** @typedef {import("./types").App} App */
 
+/**
+ * Marks (Performance API) the moment what the DOM holds now has been painted: the next frame's
+ * callback runs before its paint, a message posted from it after. For the benchmarks.
+ * @param {string} name
+ */
+export function markPainted(name) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark(name);
+    channel.port2.postMessage(null);
+  });
+}
+
 const failure = new FailureNotice();
 
 /**
@@ -23,6 +36,7 @@ function run(app, separator) {
   const screen = /** @type {HTMLElement} */ (document.getElementById("screen"));
   let adsVersion = -1;
   let internalErrors = 0;
+  let firstScreen = true;
 
   /** @template T @param {() => T} call @returns {T | undefined} */
   function guard(call) {
@@ -49,6 +63,10 @@ function run(app, separator) {
     if (app.screenChanged()) {
       renderer.build(JSON.parse(app.screen()));
       backButton.screenLoaded(app.screenName(), app.hasWayBack());
+      if (firstScreen) {
+        firstScreen = false;
+        markPainted("amort:first-screen");
+      }
     } else {
       const changes = app.changes();
       if (changes !== "[]") renderer.apply(JSON.parse(changes));
@@ -84,6 +102,8 @@ function run(app, separator) {
   // For tests and developers: the model's dump and the renderer, as the desktop's developer mode
   // gives them.
   Object.assign(window, { amortissements: { app, renderer, guard, frames } });
+  // The first screen at once, not a frame later.
+  step(performance.now());
   frames.start();
 }
 
@@ -91,9 +111,16 @@ async function start() {
   const separator = decimalSeparator(location.search, navigator.language);
   /** @type {import("./types").AmortissementsModule} */
   let module;
+  // The page's head has started compiling the WebAssembly; the module instantiates that.
+  const compiled = window.amortWasm;
   try {
     module = await createAmortissements({
       onAbort: (/** @type {unknown} */ reason) => failure.failed(reason),
+      instantiateWasm: compiled && ((imports, receive) => {
+        compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+          .catch((error) => failure.notLoaded(error));
+        return {};
+      }),
     });
   } catch (error) {
     failure.notLoaded(error);
@@ -107,7 +134,10 @@ async function start() {
 }
 
 // The app shell is cached so that the app opens with no network (and then says it is offline).
+// Registered once the page has loaded, so that caching the shell does not slow the first screen.
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker:", error));
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker:", error));
+  });
 }
 start();

@@ -24,6 +24,8 @@ export interface AmortissementsModule {
 }
 
 export interface ModuleOptions {
+  instantiateWasm?: (imports: WebAssembly.Imports,
+                     receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
   print?: (text: string) => void;
   printErr?: (text: string) => void;
   onAbort?: (reason: unknown) => void;
@@ -64,4 +66,11 @@ export interface AdsView {
   bannerUnit: string;
   interstitial: boolean;
   interstitialUnit: string;
+}
+
+declare global {
+  interface Window {
+    // The WebAssembly being compiled since the page's head (index.html).
+    amortWasm?: Promise<WebAssembly.Module>;
+  }
 }

@@ -48,8 +48,8 @@ export class Browser {
    * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean}} [options]
    */
   async open(options = {}) {
-    const page = await this.chromium.context.newPage();
-    if (options.viewport) await page.setViewportSize(options.viewport);
+    const context = await this.chromium.newContext(options.viewport);
+    const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error));
     await page.clock.install({ time: 0 });
@@ -135,6 +135,6 @@ export class AppPage {
   }
 
   async close() {
-    await this.page.close();
+    await this.page.context().close();
   }
 }

@@ -48,27 +48,26 @@ export async function serve(port = 8180) {
 }
 
 /**
- * A fresh headless Chromium (its own profile, no background traffic). The sandbox is off only
- * for root, where Chromium will not start with it.
+ * A headless Chromium with a fresh profile of its own and no background traffic; each context it
+ * opens is a fresh visitor (no cache, no service worker). The sandbox is off only for root, where
+ * Chromium will not start with it.
  */
 export async function launch() {
-  const root = process.getuid?.() === 0;
-  const userData = mkdtempSync(path.join(tmpdir(), "amort-chromium-"));
-  const context = await chromium.launchPersistentContext(userData, {
+  const asRoot = process.getuid?.() === 0;
+  const browser = await chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
-    chromiumSandbox: !root,
+    chromiumSandbox: !asRoot,
     args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-           ...(root ? ["--no-sandbox"] : [])],
-    viewport: { width: 412, height: 860 },
+           ...(asRoot ? ["--no-sandbox"] : [])],
+  });
+  /** A phone-sized context. @param {{width: number, height: number}} [viewport] */
+  const newContext = (viewport = { width: 412, height: 860 }) => browser.newContext({
+    viewport,
     deviceScaleFactor: 1,
     locale: "fr-FR",
     serviceWorkers: "allow",
   });
-  const close = async () => {
-    await context.close();
-    rmSync(userData, { recursive: true, force: true });
-  };
-  return { context, close };
+  return { browser, newContext, close: () => browser.close() };
 }

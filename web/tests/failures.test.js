@@ -10,13 +10,14 @@ before(async () => { browser = await Browser.start(); });
 after(async () => { await browser.stop(); });
 
 test("a module that cannot load shows why, in French", async () => {
-  const page = await browser.chromium.context.newPage();
+  const context = await browser.chromium.newContext();
+  const page = await context.newPage();
   await page.route("**/*.wasm", (route) => route.abort());
   await page.goto(browser.address);
   await page.locator("#failure").waitFor({ state: "visible" });
   assert.match(await page.locator("#failureText").textContent() ?? "", /^Impossible de charger l'application\./);
   assert.equal(await page.locator("#failureReload").textContent(), "Recharger la page");
-  await page.close();
+  await context.close();
 });
 
 test("an error escaping the module stops the app and keeps the screen and what was typed", async () => {

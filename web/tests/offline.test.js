@@ -7,7 +7,7 @@ import { Browser } from "./app.js";
 test("the app opens from the service worker with the network off", async () => {
   const browser = await Browser.start();
   try {
-    const page = await browser.chromium.context.newPage();
+    const page = await (await browser.chromium.newContext()).newPage();
     await page.goto(browser.address);
     await page.evaluate(async () => { await navigator.serviceWorker.ready; });
     // A page loaded once the worker is active goes through it.
