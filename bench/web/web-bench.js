@@ -71,6 +71,8 @@ try {
   });
   await page.goto(server.address);
   await page.waitForFunction(() => window.amortissements?.app.screenName() === "MenuPage", null, { timeout: 20000 });
+  // The manifest is read when the app is installed, not at every load: counted all the same.
+  await page.evaluate(() => fetch("manifest.webmanifest").then((response) => response.text()));
   const files = [];
   for (const [url, response] of responses) {
     const body = await response.body();
