@@ -27,12 +27,20 @@ test("the splash fades its picture in, then the menu opens", async () => {
 test("offline on the menu: the red message and the panel; back online: green, cleared after 4 s", async () => {
   const app = await browser.open();
   const context = app.page.context();
+  // The screen is patched, not built again: the message keeps its element.
+  await app.page.evaluate(() => {
+    Object.assign(window, { messageBefore: document.querySelector('[data-name="textErreur"]'),
+                            buildsBefore: window.amortissements.renderer.builds });
+  });
   await context.setOffline(true);
   await app.page.waitForFunction(() => !navigator.onLine);
   await app.run(2100);
   assert.equal(await app.text("textErreur"), "Erreur de connection. Impossible de se connecter au serveur.");
   assert.equal(await app.colour("textErreur"), "rgb(255, 0, 0)");
   assert.equal(await app.visible("panel"), true);
+  assert.equal(await app.page.evaluate(() =>
+    window.messageBefore === document.querySelector('[data-name="textErreur"]') &&
+    window.buildsBefore === window.amortissements.renderer.builds), true);
 
   await context.setOffline(false);
   await app.page.waitForFunction(() => navigator.onLine);
