@@ -6,6 +6,16 @@
 namespace amort::headless {
 
 namespace {
+// A WebAssembly build without threads cannot start one: there the event comes on the calling
+// thread, as a browser delivers its events.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+}  // namespace
+
+namespace {
 // "#<handle>", as the call log writes a banner or interstitial handle.
 template <typename Handle>
 std::string HandleText(Handle handle) {
@@ -106,7 +116,7 @@ bool RecordingAdService::Deliver(bool onThread) {
     auto run = [&] {
         for (auto& handler : *handlers) handler(sender, AdEventArgs{});
     };
-    if (onThread) {
+    if (onThread && kThreads) {
         std::thread worker(run);
         worker.join();
     } else {
