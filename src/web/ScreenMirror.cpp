@@ -19,7 +19,7 @@ std::uint64_t Key(ObjectId id) {
 
 // NaN and out-of-range components are drawn as the nearest valid one.
 double Unit(float value) {
-    return value >= 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return static_cast<double>(value >= 0.0f ? std::min(value, 1.0f) : 0.0f);
 }
 
 int Channel(float value) {

@@ -34,6 +34,9 @@ TEST(SoakMemory, ResidentMemoryStaysFlatOverTwoHundredThousandCommands) {
 #ifdef AMORT_SANITIZED_HEAP
     GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
 #endif
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a WebAssembly memory only grows, and node's file system has no /proc";
+#endif
     HeadlessRunner runner;
     // The screens in turn as a user reaches them: each way back to the menu makes a new banner,
     // each way on from a solved exercise a new interstitial, shown once loaded and then closed.
