@@ -17,9 +17,14 @@ struct ScreenFrame {
 // with `title` and, unless `withBack` is false, a button back to the menu; then an empty body.
 ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true);
 
-// A caption above an input field, both in `parent`; returns the field.
+// A number field that takes no sign as it is typed into (a year: "-3" would only make rows
+// such as "3/-3").
+inline constexpr bool kUnsigned = false;
+
+// A caption above an input field, both in `parent`; the field knows its caption (its accessible
+// name). Returns the field.
 ObjectId CaptionedInput(ScreenBuilder& b, ObjectId parent, const std::string& name,
-                        const std::string& caption, ContentType type,
-                        const std::string& placeholder = {}, int maxLength = 9);
+                        const std::string& caption, ContentType type, bool signAllowed = true,
+                        int maxLength = 9);
 
 }  // namespace amort::screens

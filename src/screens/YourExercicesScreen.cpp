@@ -29,7 +29,9 @@ void DefineYourExercices(ScreenBuilder& b) {
             "Astuce : comparez les deux tableaux pour un même bien. Les vérifications du "
             "formulaire demandent une connexion internet.",
             StyleRole::Caption);
-    b.Button(frame.body, "PageLoad.LoadNextExercice", "Remplir le formulaire");
+    const ObjectId open =
+        b.Button(frame.body, "PageLoad.LoadNextExercice", "Remplir le formulaire");
+    b.ElementOf<ButtonElement>(open).duty = ButtonDuty::Main;
 }
 
 }  // namespace amort::screens
