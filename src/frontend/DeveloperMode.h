@@ -18,7 +18,8 @@ class AppSession;
 //   --screenshot PATH  after the script, saves the window as a PNG and ends the app
 //   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
-//                      named widget in screen coordinates, rewritten when it changes
+//                      named widget and of every table cell in screen coordinates,
+//                      rewritten when it changes
 struct DeveloperOptions {
     QString script;
     QString screenshot;

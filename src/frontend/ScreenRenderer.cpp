@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "frontend/ElementLook.h"
+#include "frontend/GridTable.h"
 #include "frontend/InputValidators.h"
 #include "frontend/PictureWidget.h"
 #include "frontend/SideScrollArea.h"
@@ -70,6 +71,16 @@ QWidget* ScreenRenderer::WidgetOf(ObjectId id) const {
         if (bound->id == id) return bound->widget;
     }
     return nullptr;
+}
+
+std::vector<std::pair<std::string, QRect>> ScreenRenderer::ItemGeometry() const {
+    std::vector<std::pair<std::string, QRect>> items;
+    for (const auto& bound : bound_) {
+        if (bound->kind != Kind::Table || !bound->widget->isVisible()) continue;
+        auto named = static_cast<GridTable*>(bound->widget)->NamedGeometry();
+        items.insert(items.end(), named.begin(), named.end());
+    }
+    return items;
 }
 
 void ScreenRenderer::Sync() {
@@ -163,7 +174,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     bound.id = object.id;
     QWidget* widget = nullptr;
     const ObjectId id = object.id;
-    if (const auto* container = object.ElementAs<ContainerElement>()) {
+    if (const auto* container = object.ElementAs<ContainerElement>();
+        container != nullptr && container->layout == Layout::Grid && container->table) {
+        // One view draws the whole table; its cells get no widgets (and no slot) of their own.
+        bound.kind = Kind::Table;
+        widget = new GridTable(world_, id, parent);
+    } else if (container != nullptr) {
         bound.kind = Kind::Container;
         asSlot->columns = std::max(1, container->columns);
         if (container->layout == Layout::Scroll) {
@@ -185,7 +201,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
             asSlot->box = Box(content, false, container->spacing);
-            if (!nested) asSlot->box->setContentsMargins(16, 12, 16, 16);
+            if (!nested) asSlot->box->setContentsMargins(12, 12, 12, 16);
             asSlot->scrolls = true;
             scroll->setWidget(content);
             if (nested) content->installEventFilter(scroll);
@@ -279,7 +295,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     widget->setObjectName(QString::fromStdString(object.name));
     // Containers and panels carry their role apart from the elements', so that a heading bar and
     // a heading label are styled apart.
-    const bool box = bound.kind == Kind::Container || bound.kind == Kind::Panel;
+    const bool box =
+        bound.kind == Kind::Container || bound.kind == Kind::Panel || bound.kind == Kind::Table;
     widget->setProperty(box ? "panelRole" : "role", RoleName(object.role));
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
@@ -326,6 +343,9 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             static_cast<PictureWidget*>(bound.widget)->SetOpacity(picture->colour.a);
             return;
         }
+        case Kind::Table:
+            static_cast<GridTable*>(bound.widget)->Sync();
+            return;
         case Kind::Panel:
         case Kind::Container:
             return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Elements.h"
@@ -35,8 +37,11 @@ public:
     ~ScreenRenderer() override;
 
     void Sync();
-    // The widget of an object of the active screen, or nullptr.
+    // The widget of an object of the active screen, or nullptr (a table's cells have none).
     QWidget* WidgetOf(ObjectId id) const;
+    // The screen rectangles of the named objects drawn without a widget of their own: the cells
+    // and headers of the tables shown.
+    std::vector<std::pair<std::string, QRect>> ItemGeometry() const;
     std::uint64_t Rebuilds() const { return rebuilds_; }
     // Called after a press whose action asked for another screen, so the frame that loads it
     // need not wait for the next tick.
@@ -45,7 +50,7 @@ public:
     }
 
 private:
-    enum class Kind { Panel, Container, Label, Input, Button, Picture };
+    enum class Kind { Panel, Container, Table, Label, Input, Button, Picture };
     struct Bound {
         ObjectId id{};
         Kind kind = Kind::Panel;

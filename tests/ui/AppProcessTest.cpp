@@ -163,6 +163,94 @@ TEST(AppProcess, ClicksAndTypingAtRealCoordinatesReachTheScreens) {
     EXPECT_TRUE(menu);
 }
 
+// [x, y, width, height] of a named object in the state's geometry.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+    int Right() const { return x + width; }
+};
+
+std::optional<Box> BoxOf(const Json& state, const std::string& name) {
+    if (!state["geometry"].contains(name)) return std::nullopt;
+    const Json& box = state["geometry"][name];
+    return Box{box[0].get<int>(), box[1].get<int>(), box[2].get<int>(), box[3].get<int>()};
+}
+
+// Whether the cell lies across the table's width, inside its sides.
+bool InsideTable(const Json& state, const std::string& cell) {
+    const auto table = BoxOf(state, "tableau.grille");
+    const auto box = BoxOf(state, cell);
+    return table && box && box->x >= table->x && box->Right() <= table->Right();
+}
+
+// The linear table of the worked example under a real display: all six columns inside the table
+// at 412 px; at 360 px the figures scroll sideways under a drag, the wheel with Shift and the
+// horizontal wheel while the period stays where it is, and the vertical wheel scrolls the page.
+TEST(AppProcess, TheTableScrollsSidewaysUnderRealInputAndKeepsThePeriod) {
+    if (!Runs("command -v Xvfb") || !Runs("command -v xdotool")) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    TempDir dir;
+    VirtualDisplay display(dir);
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const fs::path script = dir / "table.script";
+    std::ofstream(script) << "open Formulaire\ntype inputTextna 5\ntype inputTextdaj 15\n"
+                             "type inputTextdam 3\ntype inputTextdaa 19\ntype inputTextvo 700\n"
+                             "press PageLoad.Verification\n";
+    const fs::path stateFile = dir / "state.json";
+    Child app({AMORT_APP, "--script", script.string(), "--state", stateFile.string()},
+              {"DISPLAY=" + display.Name(), "QT_QPA_PLATFORM=xcb"});
+    const std::string xdotool = "DISPLAY=" + display.Name() + " xdotool ";
+    const char* columns[] = {"date6", "vo6", "Taux6", "amo6", "cumamo6", "vna6"};
+
+    const auto wide = PollState(
+        stateFile, [](const Json& s) { return s["geometry"].contains("vna6"); }, 20s, app);
+    ASSERT_TRUE(wide);
+    for (const char* cell : columns) EXPECT_TRUE(InsideTable(*wide, cell)) << cell;
+    EXPECT_FALSE((*wide)["geometry"].contains("vna7")) << "an empty row is not drawn";
+
+    ASSERT_TRUE(Runs(xdotool + "search --name '^Amortissements$' windowsize 360 560"));
+    const auto narrow = PollState(
+        stateFile, [](const Json& s) { return s["window"][2] == 360 && !InsideTable(s, "vna6"); },
+        10s, app);
+    ASSERT_TRUE(narrow) << "at 360 px the last column is out of view";
+    const Box period = *BoxOf(*narrow, "date6");
+    auto scrolled = [&period](bool toTheEnd) {
+        return [&period, toTheEnd](const Json& s) {
+            const auto now = BoxOf(s, "date6");
+            return now && now->x == period.x && InsideTable(s, "vna6") == toTheEnd;
+        };
+    };
+    const Box start = *BoxOf(*narrow, "amo6");
+    const int y = start.y + start.height / 2;
+    auto at = [y](int x) { return std::to_string(x) + " " + std::to_string(y); };
+
+    // A drag from right to left.
+    ASSERT_TRUE(Runs(xdotool + "mousemove --sync " + at(start.x + start.width) + " mousedown 1"));
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(Runs(xdotool + "mousemove " + at(start.x + start.width - step * 25)));
+    }
+    ASSERT_TRUE(Runs(xdotool + "mouseup 1"));
+    EXPECT_TRUE(PollState(stateFile, scrolled(true), 10s, app)) << "a drag";
+
+    // The wheel with Shift back, then the horizontal wheel (buttons 6 and 7) forth.
+    ASSERT_TRUE(Runs(xdotool + "mousemove --sync " + at(start.x) +
+                     " keydown shift click --repeat 10 4 keyup shift"));
+    EXPECT_TRUE(PollState(stateFile, scrolled(false), 10s, app)) << "the wheel with Shift";
+    ASSERT_TRUE(Runs(xdotool + "click --repeat 10 7"));
+    EXPECT_TRUE(PollState(stateFile, scrolled(true), 10s, app)) << "the horizontal wheel";
+
+    // The vertical wheel over the table scrolls the page.
+    ASSERT_TRUE(Runs(xdotool + "click --repeat 5 5"));
+    EXPECT_TRUE(PollState(
+        stateFile,
+        [&period](const Json& s) {
+            const auto now = BoxOf(s, "date6");
+            return now && now->y < period.y;
+        },
+        10s, app))
+        << "the vertical wheel";
+}
+
 // The menu, started in a network namespace with no default route, shows the offline panel and
 // message; a default route added in that namespace while it runs brings "Connexion Reussite."
 // within the menu's two-second poll, and taking it away brings the offline message back.

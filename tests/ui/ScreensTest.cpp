@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "frontend/ElementLook.h"
+#include "frontend/GridCells.h"
+#include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
 #include "frontend/ScreenRenderer.h"
 #include "support/TestApp.h"
@@ -122,18 +124,26 @@ TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     for (auto [field, text] : typed) TypeInto(field, text);
     Click("PageLoad.Verification");
     ASSERT_EQ(app_.world().ActiveName(), "ResultatTabConstant");
-    EXPECT_EQ(Text("vo1"), "700");
-    EXPECT_EQ(Text("Taux1"), "0.2");
-    EXPECT_EQ(Text("date1"), "Du: 3/19\nAu: 12/19") << "the period keeps its two lines";
-    EXPECT_EQ(Text("amo1"), "116.6667");
-    EXPECT_EQ(Text("vna6"), "-0.00003051758=0");
-    for (int row = 1; row <= 11; ++row) {
+    // The cells are drawn by the table's view, found by their labels' names.
+    auto* table = Widget<GridTable>("tableau.grille");
+    ASSERT_NE(table, nullptr);
+    const GridCells& cells = table->Cells();
+    auto cell = [&cells](const std::string& name) { return cells.IndexOf(name).data().toString(); };
+    EXPECT_EQ(cell("vo1"), "700");
+    EXPECT_EQ(cell("Taux1"), "0.2");
+    EXPECT_EQ(cell("date1"), "Du: 3/19\nAu: 12/19") << "the period keeps its two lines";
+    EXPECT_EQ(cell("amo1"), "116.6667");
+    EXPECT_EQ(cell("vna6"), "-0.00003051758\n=0") << "the end mark on a line of its own";
+    for (int row = 1; row <= 6; ++row) {
         for (const char* column : {"date", "vo", "Taux", "amo", "cumamo", "vna"}) {
             const std::string name = column + std::to_string(row);
-            EXPECT_EQ(Text(name), DisplayText(app_.Label(name))) << name;
+            QString shown = cell(name);
+            EXPECT_EQ(shown.replace("\n=", "="), DisplayText(app_.Label(name))) << name;
         }
-        EXPECT_TRUE(Widget<QLabel>("vna" + std::to_string(row))->alignment() & Qt::AlignRight);
+        const QModelIndex vna = cells.IndexOf("vna" + std::to_string(row));
+        EXPECT_TRUE(vna.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     }
+    EXPECT_EQ(cells.rowCount(), 6) << "the empty rows are not drawn";
 }
 
 }  // namespace
