@@ -152,8 +152,14 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(headers_.size())) {
+    if (orientation == Qt::Vertical) {
+        // A row is named by its first cell (the period, the year).
+        if (role != Qt::DisplayRole || section < 0 || section >= rowCount() || columnCount() < 1) {
+            return {};
+        }
+        return data(index(section, 0), Qt::AccessibleTextRole);
+    }
+    if (section < 0 || section >= static_cast<int>(headers_.size())) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (role) {

@@ -33,6 +33,18 @@ constexpr int kPixelsPerNotch = 60;
 constexpr int kCellAir = 10;
 constexpr int kGridLine = 1;
 
+// The rows' headers as screen readers hear them (the period or the year of each row), taking no
+// room on the screen: the cell in the frozen column already shows them. A hidden header would be
+// in the accessibility tree all the same, as invisible cells.
+class RowNames : public QHeaderView {
+public:
+    explicit RowNames(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setMinimumWidth(0);
+    }
+    QSize sizeHint() const override { return {0, QHeaderView::sizeHint().height()}; }
+};
+
 }  // namespace
 
 GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
@@ -41,7 +53,6 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
         view->setModel(cells_);
         view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionsClickable(false);
         view->horizontalHeader()->setHighlightSections(false);
@@ -54,10 +65,12 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
         view->setCornerButtonEnabled(false);
         view->viewport()->installEventFilter(this);
     }
+    setVerticalHeader(new RowNames(this));
     // Tab leaves the table; the arrows move from cell to cell.
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->setProperty("frozen", true);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setFrameShape(QFrame::NoFrame);

@@ -1,20 +1,26 @@
 #include "frontend/ScreenRenderer.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "frontend/Accessibility.h"
 #include "frontend/ElementLook.h"
 #include "frontend/GridTable.h"
 #include "frontend/InputValidators.h"
 #include "frontend/PictureWidget.h"
+#include "frontend/RefusalCaption.h"
 #include "frontend/SideScrollArea.h"
+#include "platform/ScreenKeys.h"
 #include "platform/World.h"
 
 namespace amort::frontend {
@@ -46,6 +52,26 @@ std::uint64_t Key(ObjectId id) {
     return static_cast<std::uint64_t>(id);
 }
 
+// Whether the object's widget shows: an empty label takes no room (no gap where a message would
+// go) and is not in the accessibility tree until its text comes.
+bool Drawn(const ScreenObject& object) {
+    const auto* label = object.ElementAs<LabelElement>();
+    return object.shown && (label == nullptr || !label->text.empty());
+}
+
+QAccessible::Role LabelRole(const ScreenObject& object, const LabelElement& label) {
+    switch (label.announcement) {
+        case Announcement::Alert:
+            return QAccessible::AlertMessage;
+        case Announcement::Polite:
+            return QAccessible::Notification;
+        case Announcement::None:
+            break;
+    }
+    const bool heading = object.role == StyleRole::Heading || object.role == StyleRole::Title;
+    return heading ? QAccessible::Heading : QAccessible::StaticText;
+}
+
 QBoxLayout* Box(QWidget* owner, bool row, int spacing) {
     QBoxLayout* box = row ? static_cast<QBoxLayout*>(new QHBoxLayout(owner))
                           : static_cast<QBoxLayout*>(new QVBoxLayout(owner));
@@ -59,6 +85,7 @@ QBoxLayout* Box(QWidget* owner, bool row, int spacing) {
 ScreenRenderer::ScreenRenderer(World& world, const NumberFormat& numbers, QWidget* parent)
     : QWidget(parent), world_(world), numbers_(numbers) {
     setObjectName(QStringLiteral("screenArea"));
+    InstallAccessibility();
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -81,6 +108,55 @@ std::vector<std::pair<std::string, QRect>> ScreenRenderer::ItemGeometry() const 
         items.insert(items.end(), named.begin(), named.end());
     }
     return items;
+}
+
+bool ScreenRenderer::PressBack() {
+    return Click(DutyButton(world_, ButtonDuty::Back));
+}
+
+bool ScreenRenderer::Click(ObjectId button) {
+    auto* push = qobject_cast<QPushButton*>(WidgetOf(button));
+    if (push == nullptr || !push->isVisible() || !push->isEnabled()) return false;
+    push->click();
+    return true;
+}
+
+void ScreenRenderer::ScrollPage(int pages) {
+    auto* page =
+        page_ == nullptr ? nullptr : page_->findChild<QScrollArea*>(QStringLiteral("body"));
+    if (page == nullptr) return;
+    page->verticalScrollBar()->triggerAction(pages > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                       : QAbstractSlider::SliderPageStepSub);
+}
+
+bool ScreenRenderer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QWidget::eventFilter(watched, event);
+    }
+    for (const auto& bound : bound_) {
+        if (bound->widget != watched) continue;
+        if (bound->kind == Kind::Button) {
+            // Enter presses a focused button, as Space does.
+            static_cast<QPushButton*>(bound->widget)->click();
+            return true;
+        }
+        if (bound->kind == Kind::Input) {
+            // Enter moves on to the next field, and from the last one presses the main button.
+            const ObjectId target = EnterTarget(world_, bound->id);
+            if (QWidget* next = WidgetOf(target); next != nullptr && next->isVisible()) {
+                if (world_.Find(target)->ElementAs<InputElement>() != nullptr) {
+                    next->setFocus(Qt::TabFocusReason);
+                } else {
+                    Click(target);
+                }
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenRenderer::Sync() {
@@ -154,8 +230,16 @@ void ScreenRenderer::Rebuild() {
             parent->box != nullptr && parent->box->direction() == QBoxLayout::LeftToRight;
         if (inRow && object.ElementAs<LabelElement>() != nullptr && stretch == 0) stretch = 1;
         parent->Add(widget, stretch);
-        if (!object.shown) widget->setVisible(false);
-        bound->shown = object.shown;
+        if (bound->refusal != nullptr) parent->Add(bound->refusal, 0);
+        bound->shown = Drawn(object);
+        if (!bound->shown) widget->setVisible(false);
+        if (bound->kind == Kind::Input) {
+            // The caption above the field is its label: a click on it focuses the field.
+            if (auto* caption =
+                    page_->findChild<QLabel*>(QString::fromStdString(object.name + ".caption"))) {
+                caption->setBuddy(widget);
+            }
+        }
         bound_.push_back(std::move(bound));
     }
     // Columns keep their content at the top rather than spreading it over the height.
@@ -167,6 +251,10 @@ void ScreenRenderer::Rebuild() {
     }
     layout_->addWidget(page_);
     page_->show();
+    // A new screen starts the keyboard at its top: Tab then reaches its first control (the way
+    // back, or the first field). The focus stays where it is when it is elsewhere (the advert).
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || isAncestorOf(focus)) page_->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bound& bound,
@@ -195,6 +283,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
                 scroll->setFrameShape(QFrame::NoFrame);
                 scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             }
+            // Nothing to do in the area itself: no tab stop (the keys that page move the page,
+            // and the focus brings what it reaches into view).
+            scroll->setFocusPolicy(Qt::NoFocus);
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));
@@ -226,6 +317,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         bound.kind = Kind::Label;
         auto* text = new QLabel(parent);
         text->setTextFormat(Qt::PlainText);
+        // Every text starts at the column's edge, headings and body alike.
+        text->setIndent(0);
         const bool cell =
             object.role == StyleRole::TableCell || object.role == StyleRole::TableHeader;
         text->setWordWrap(!cell || object.role == StyleRole::TableHeader);
@@ -236,6 +329,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         }
         bound.text = label->text;
         bound.colour = label->colour;
+        bound.announcement = label->announcement;
+        SetAccessibleRole(*text, LabelRole(object, *label));
         text->setText(DisplayText(label->text));
         if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
             text->setStyleSheet(sheet);
@@ -244,18 +339,20 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     } else if (const auto* input = object.ElementAs<InputElement>()) {
         bound.kind = Kind::Input;
         auto* field = new QLineEdit(parent);
+        field->setObjectName(QString::fromStdString(object.name));
         field->setPlaceholderText(QString::fromStdString(input->placeholder));
-        if (QValidator* validator =
-                MakeValidator(input->contentType, numbers_.decimalSeparator, field)) {
-            field->setValidator(validator);
+        field->setAccessibleName(QString::fromStdString(input->caption));
+        auto* validator = new FieldValidator(*input, numbers_.decimalSeparator, field);
+        field->setValidator(validator);
+        if (input->contentType != ContentType::Text) {
             field->setInputMethodHints(input->contentType == ContentType::Integer
                                            ? Qt::ImhPreferNumbers
                                            : Qt::ImhFormattedNumbersOnly);
-        } else if (input->maxLength > 0) {
-            // Integer and decimal fields are bounded by their validators: a length cut would
-            // refuse the sign of a nine-digit integer.
-            field->setMaxLength(input->maxLength);
         }
+        auto* refusal = new RefusalCaption(*field, parent);
+        validator->SetOnRefused([refusal](const std::string& reason) { refusal->Show(reason); });
+        bound.refusal = refusal;
+        field->installEventFilter(this);
         bound.text = input->text;
         field->setText(QString::fromStdString(input->text));
         Bound* entry = &bound;
@@ -274,6 +371,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         auto* push = new QPushButton(QString::fromStdString(button->caption), parent);
         push->setCursor(Qt::PointingHandCursor);
         push->setAutoDefault(false);
+        if (!button->accessibleName.empty()) {
+            push->setAccessibleName(QString::fromStdString(button->accessibleName));
+        }
+        push->installEventFilter(this);
         bound.text = button->caption;
         QObject::connect(push, &QPushButton::clicked, push, [this, id] {
             world_.Press(id);
@@ -283,7 +384,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     } else if (const auto* picture = object.ElementAs<PictureElement>()) {
         bound.kind = Kind::Picture;
         auto* image = new PictureWidget(QString::fromStdString(picture->imageId), parent);
+        SetAccessibleRole(*image, QAccessible::Graphic);
         image->SetOpacity(picture->colour.a);
+        image->setAccessibleName(QString::fromStdString(picture->description));
         bound.colour = picture->colour;
         widget = image;
     } else {
@@ -304,9 +407,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
 }
 
 void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
-    if (object.shown != bound.shown) {
-        bound.shown = object.shown;
-        bound.widget->setVisible(object.shown);
+    if (const bool drawn = Drawn(object); drawn != bound.shown) {
+        bound.shown = drawn;
+        bound.widget->setVisible(drawn);
     }
     switch (bound.kind) {
         case Kind::Label: {
@@ -315,6 +418,9 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             if (label->text != bound.text) {
                 bound.text = label->text;
                 static_cast<QLabel*>(bound.widget)->setText(DisplayText(label->text));
+                if (bound.announcement != Announcement::None) {
+                    AnnounceChange(*bound.widget, bound.announcement == Announcement::Alert);
+                }
             }
             if (!(label->colour == bound.colour)) {
                 bound.colour = label->colour;
@@ -326,7 +432,13 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             const auto* input = object.ElementAs<InputElement>();
             if (input == nullptr || input->text == bound.text) return;
             bound.text = input->text;
-            static_cast<QLineEdit*>(bound.widget)->setText(QString::fromStdString(input->text));
+            auto* field = static_cast<QLineEdit*>(bound.widget);
+            const QString text = QString::fromStdString(input->text);
+            // The model's text, not the student's typing: the validator lets it through quietly.
+            if (const auto* validator = dynamic_cast<const FieldValidator*>(field->validator())) {
+                validator->Hold(text);
+            }
+            field->setText(text);
             return;
         }
         case Kind::Button: {

@@ -115,6 +115,78 @@ TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
     EXPECT_EQ(Text("textErreur"), "");
 }
 
+TEST_F(ScreensTest, ARefusedKeystrokeIsSaidUnderTheFieldUntilItIsLeftOrEmptied) {
+    Open("Formulaire");
+    QApplication::setActiveWindow(&window_);
+    QLineEdit* vo = Widget<QLineEdit>("inputTextvo");
+    ASSERT_NE(vo, nullptr);
+    QLabel* caption = Widget<QLabel>("inputTextvo.refus");
+    ASSERT_NE(caption, nullptr);
+    auto said = [&] { return caption->isVisibleTo(&window_) ? caption->text() : QString(); };
+    vo->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(said(), "");
+
+    QTest::keyClicks(vo, "700.");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : le point n'est pas accepté"));
+    EXPECT_TRUE(vo->property("refused").toBool()) << "the field is outlined";
+    QTest::keyClicks(vo, "5");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : le point n'est pas accepté"))
+        << "still said after the next digit";
+    EXPECT_EQ(vo->text(), "7005");
+    EXPECT_EQ(app_.world().Get(app_.Named("inputTextvo")).ElementAs<InputElement>()->text, "7005");
+
+    // Leaving the field clears it.
+    Widget<QLineEdit>("inputTextna")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(said(), "");
+    EXPECT_FALSE(vo->property("refused").toBool());
+
+    // Emptying the field clears it too.
+    vo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(vo, ",");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : la virgule n'est pas acceptée"));
+    for (int i = 0; i < 4; ++i) QTest::keyClick(vo, Qt::Key_Backspace);
+    EXPECT_EQ(vo->text(), "");
+    EXPECT_EQ(said(), "");
+
+    // A paste is filtered the same way, and says so.
+    vo->insert(QStringLiteral("700.5"));
+    EXPECT_EQ(vo->text(), "");
+    EXPECT_EQ(said(),
+              QString::fromUtf8("Collage refusé. Nombre entier : le point n'est pas accepté"));
+    vo->insert(QStringLiteral("99999999999"));
+    EXPECT_EQ(said(), QString::fromUtf8("Collage refusé. 9 chiffres au plus"));
+
+    // A year takes no sign; the other number fields do.
+    QLineEdit* year = Widget<QLineEdit>("inputTextdaa");
+    year->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(year, "-3");
+    EXPECT_EQ(year->text(), "3");
+    EXPECT_EQ(Widget<QLabel>("inputTextdaa.refus")->text(),
+              QString::fromUtf8("Nombre positif : le signe n'est pas accepté"));
+    QLineEdit* day = Widget<QLineEdit>("inputTextdaj");
+    QTest::keyClicks(day, "-3");
+    EXPECT_EQ(day->text(), "-3");
+
+    // A text the model sets is not the student's typing: nothing is said.
+    app_.Type("inputTextdam", "7.5");
+    window_.Sync();
+    EXPECT_EQ(Widget<QLineEdit>("inputTextdam")->text(), "7.5");
+    EXPECT_TRUE(Widget<QLabel>("inputTextdam.refus")->isHidden());
+}
+
+TEST_F(ScreensTest, TheSalePriceTakesEitherSeparatorAsTheDevicesOwn) {
+    for (const char separator : {'.', ','}) {
+        app_.SetSeparator(separator);
+        Open("Exercice1");
+        TypeInto("mtVente", "12.5");
+        TypeInto("mtVente", "12,5");
+        const std::string expected = std::string("12") + separator + "5";
+        EXPECT_EQ(Widget<QLineEdit>("mtVente")->text().toStdString(), expected);
+        EXPECT_EQ(app_.world().Get(app_.Named("mtVente")).ElementAs<InputElement>()->text,
+                  expected);
+    }
+}
+
 TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     Open("Formulaire");
     const std::pair<const char*, const char*> typed[] = {
