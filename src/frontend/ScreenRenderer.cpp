@@ -48,6 +48,9 @@ struct ScreenRenderer::Slot {
 
 namespace {
 
+// The widest the page's column grows: its fields stay about 560 px wide in a wide window.
+constexpr int kColumnWidth = 584;
+
 std::uint64_t Key(ObjectId id) {
     return static_cast<std::uint64_t>(id);
 }
@@ -291,8 +294,24 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
                                    QStringLiteral(".content"));
             content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
-            asSlot->box = Box(content, false, container->spacing);
-            if (!nested) asSlot->box->setContentsMargins(12, 12, 12, 16);
+            if (nested) {
+                asSlot->box = Box(content, false, container->spacing);
+            } else {
+                // The page's column: the screen's width on a phone, a readable measure centred
+                // in a wide window.
+                QBoxLayout* centre = Box(content, true, 0);
+                auto* column = new QWidget(content);
+                column->setObjectName(QString::fromStdString(object.name) +
+                                      QStringLiteral(".column"));
+                column->setMaximumWidth(kColumnWidth);
+                column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+                centre->addStretch(0);
+                centre->addWidget(column, 1);
+                centre->addStretch(0);
+                asSlot->widget = column;
+                asSlot->box = Box(column, false, container->spacing);
+                asSlot->box->setContentsMargins(12, 12, 12, 16);
+            }
             asSlot->scrolls = true;
             scroll->setWidget(content);
             if (nested) content->installEventFilter(scroll);

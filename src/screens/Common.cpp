@@ -7,7 +7,8 @@
 
 namespace amort::screens {
 
-ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack) {
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack,
+                        const std::string& shortTitle) {
     const ObjectId record = b.Panel("withInfos", ObjectId::None, WithInfos::kTag);
     b.Add<WithInfos>(record);
     // On the record's object: persistent with it, and one per app as it is.
@@ -27,8 +28,15 @@ ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBac
         button.accessibleName = "Retour au menu";
         button.duty = ButtonDuty::Back;
     }
-    b.Label("title", header, title, StyleRole::Title);
+    const bool shortened = !shortTitle.empty() && shortTitle != title;
+    if (shortened) {
+        b.Label("shortTitle", header, shortTitle, StyleRole::Title);
+    } else {
+        b.Label("title", header, title, StyleRole::Title);
+    }
     frame.body = b.Container("body", frame.root, Layout::Scroll);
+    // The whole title heads the page.
+    if (shortened) b.Label("title", frame.body, title, StyleRole::Heading);
     return frame;
 }
 

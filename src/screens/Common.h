@@ -15,7 +15,10 @@ struct ScreenFrame {
 
 // The persistent services (asset record, ad manager; a later copy destroys itself), the header
 // with `title` and, unless `withBack` is false, a button back to the menu; then an empty body.
-ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true);
+// A title too long for one line of a phone's header gives the header `shortTitle` and opens the
+// body as its heading.
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true,
+                        const std::string& shortTitle = {});
 
 // A number field that takes no sign as it is typed into (a year: "-3" would only make rows
 // such as "3/-3").

@@ -3,7 +3,9 @@
 namespace amort::screens {
 
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
-    const ScreenFrame frame = BeginScreen(b, texts.title);
+    // "Exercice 3 : VO retrouvée et résultat de cession" is headed "Exercice 3".
+    const ScreenFrame frame =
+        BeginScreen(b, texts.title, true, texts.title.substr(0, texts.title.find(" : ")));
     ExerciseView view{};
     view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.

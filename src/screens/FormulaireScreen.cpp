@@ -8,7 +8,8 @@ namespace amort::screens {
 // value, checked by the Keyboard on the object tagged "infos" when one of the two buttons is
 // pressed.
 void DefineFormulaire(ScreenBuilder& b) {
-    const ScreenFrame frame = BeginScreen(b, "Votre tableau d'amortissement");
+    const ScreenFrame frame =
+        BeginScreen(b, "Votre tableau d'amortissement", true, "Votre tableau");
     const ObjectId body = frame.body;
     const ObjectId infos = b.Panel("infos", body, Keyboard::kTag);
     Keyboard& form = b.Add<Keyboard>(infos);

@@ -21,7 +21,7 @@ void Section(ScreenBuilder& b, ObjectId parent, const std::string& name, const s
 
 // The teaching notes: what the tables and the exercises apply, in the rules this app follows.
 void DefineMoreInfos(ScreenBuilder& b) {
-    const ScreenFrame frame = BeginScreen(b, "Cours et informations");
+    const ScreenFrame frame = BeginScreen(b, "Cours et informations", true, "Cours");
     const ObjectId body = frame.body;
 
     Section(b, body, "principe", "L'amortissement",
