@@ -57,6 +57,11 @@ std::uint64_t Key(ObjectId id) {
 
 // Whether the object's widget shows: an empty label takes no room (no gap where a message would
 // go) and is not in the accessibility tree until its text comes.
+// What a label shows: a title's short form when it has one (in a phone's header).
+const std::string& ShownText(const LabelElement& label) {
+    return label.shortText.empty() ? label.text : label.shortText;
+}
+
 bool Drawn(const ScreenObject& object) {
     const auto* label = object.ElementAs<LabelElement>();
     return object.shown && (label == nullptr || !label->text.empty());
@@ -201,6 +206,7 @@ void ScreenRenderer::Rebuild() {
     for (ObjectId id : ids) parents.insert(Key(world_.Find(id)->parent));
 
     std::unordered_map<std::uint64_t, Slot> slots;
+    std::string pageTitle;  // a shortened title, until the page it heads is built
     for (ObjectId id : ids) {
         const ScreenObject& object = *world_.Find(id);
         if (object.persistent) continue;  // the services of every screen: nothing to draw
@@ -217,6 +223,21 @@ void ScreenRenderer::Rebuild() {
         Slot own;
         own.scrolls = parent->scrolls;
         QWidget* widget = Create(object, parent->widget, *bound, &own);
+        if (const auto* label = object.ElementAs<LabelElement>();
+            label && !label->shortText.empty()) {
+            pageTitle = label->text;
+        }
+        if (own.scrolls && !parent->scrolls && !pageTitle.empty()) {
+            // The header shows the title's short form; the whole title heads the page.
+            auto* heading = new QLabel(DisplayText(pageTitle), own.widget);
+            heading->setObjectName(QStringLiteral("title.page"));
+            heading->setProperty("role", RoleName(StyleRole::Heading));
+            heading->setWordWrap(true);
+            heading->setIndent(0);
+            SetAccessibleRole(*heading, QAccessible::Heading);
+            own.Add(heading, 0);
+            pageTitle.clear();
+        }
         if (own.widget != nullptr) slots.emplace(Key(id), own);
 
         int stretch = 0;
@@ -350,7 +371,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         bound.colour = label->colour;
         bound.announcement = label->announcement;
         SetAccessibleRole(*text, LabelRole(object, *label));
-        text->setText(DisplayText(label->text));
+        text->setText(DisplayText(ShownText(*label)));
         if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
             text->setStyleSheet(sheet);
         }
@@ -436,7 +457,7 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             if (label == nullptr) return;
             if (label->text != bound.text) {
                 bound.text = label->text;
-                static_cast<QLabel*>(bound.widget)->setText(DisplayText(label->text));
+                static_cast<QLabel*>(bound.widget)->setText(DisplayText(ShownText(*label)));
                 if (bound.announcement != Announcement::None) {
                     AnnounceChange(*bound.widget, bound.announcement == Announcement::Alert);
                 }

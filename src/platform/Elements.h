@@ -59,6 +59,9 @@ struct LabelElement {
     std::string text;
     Rgba colour{0.0f, 0.0f, 0.0f, 1.0f};
     Announcement announcement = Announcement::None;
+    // A screen title's form for a phone's header, where the whole text would not fit one line;
+    // the front end then opens the page with the whole text as its heading. Empty: none.
+    std::string shortText;
 };
 
 struct InputElement {

@@ -28,15 +28,11 @@ ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBac
         button.accessibleName = "Retour au menu";
         button.duty = ButtonDuty::Back;
     }
-    const bool shortened = !shortTitle.empty() && shortTitle != title;
-    if (shortened) {
-        b.Label("shortTitle", header, shortTitle, StyleRole::Title);
-    } else {
-        b.Label("title", header, title, StyleRole::Title);
+    const ObjectId heading = b.Label("title", header, title, StyleRole::Title);
+    if (!shortTitle.empty() && shortTitle != title) {
+        b.ElementOf<LabelElement>(heading).shortText = shortTitle;
     }
     frame.body = b.Container("body", frame.root, Layout::Scroll);
-    // The whole title heads the page.
-    if (shortened) b.Label("title", frame.body, title, StyleRole::Heading);
     return frame;
 }
 

@@ -15,8 +15,8 @@ struct ScreenFrame {
 
 // The persistent services (asset record, ad manager; a later copy destroys itself), the header
 // with `title` and, unless `withBack` is false, a button back to the menu; then an empty body.
-// A title too long for one line of a phone's header gives the header `shortTitle` and opens the
-// body as its heading.
+// A title too long for one line of a phone's header has `shortTitle` for the header (the front
+// ends then open the page with the whole title).
 ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true,
                         const std::string& shortTitle = {});
 

@@ -38,13 +38,12 @@ void AddTableGrid(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
 }
 
 void AddTableLinks(ScreenBuilder& b, ObjectId parent, bool linear) {
-    const ObjectId links = b.Container("autresChoix", parent, Layout::Column);
     if (linear) {
-        b.Button(links, "FormRecall.OpenDegressive", "Voir le tableau dégressif");
+        b.Button(parent, "FormRecall.OpenDegressive", "Voir le tableau dégressif");
     } else {
-        b.Button(links, "FormRecall.OpenLinear", "Voir le tableau linéaire");
+        b.Button(parent, "FormRecall.OpenLinear", "Voir le tableau linéaire");
     }
-    b.Button(links, "FormRecall.Edit", "Modifier", StyleRole::SecondaryButton);
+    b.Button(parent, "FormRecall.Edit", "Modifier", StyleRole::SecondaryButton);
 }
 
 void AddRateColumns(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {

@@ -1,6 +1,6 @@
 // What every screen of the catalogue tells the front ends besides its elements: each field its
 // caption, the way back and its spoken name, the main button Enter reaches, the error labels to
-// announce, the tables and the picture's text alternative.
+// announce, the tables, the picture's text alternative and the titles' short forms.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +107,12 @@ TEST(ScreenCatalogue, MessagesAreAnnouncedAndTablesAndPicturesDescribed) {
 
     app.Open("Splash");
     EXPECT_FALSE(ElementNamed<PictureElement>(app.world(), "image")->description.empty());
+    EXPECT_EQ(ElementNamed<LabelElement>(app.world(), "title")->shortText, "")
+        << "a short title needs no short form";
+    app.Open("Exercice3");
+    const auto* title = ElementNamed<LabelElement>(app.world(), "title");
+    EXPECT_EQ(title->text, "Exercice 3 : VO retrouvée et résultat de cession");
+    EXPECT_EQ(title->shortText, "Exercice 3");
 }
 
 }  // namespace

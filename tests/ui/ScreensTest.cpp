@@ -187,6 +187,30 @@ TEST_F(ScreensTest, TheSalePriceTakesEitherSeparatorAsTheDevicesOwn) {
     }
 }
 
+TEST_F(ScreensTest, EveryTitleKeepsToOneLineOfTheHeaderAtPhoneWidth) {
+    window_.resize(360, MainWindow::kDefaultHeight);
+    int oneLine = 0;
+    for (int screen = 0; screen < app_.world().ScreenCount(); ++screen) {
+        const std::string name = app_.world().ScreenName(screen);
+        Open(name.c_str());
+        for (int i = 0; i < 2; ++i) QApplication::sendPostedEvents();
+        QLabel* title = Widget<QLabel>("title");
+        ASSERT_NE(title, nullptr);
+        const int lines = title->heightForWidth(title->width());
+        if (oneLine == 0) oneLine = lines;  // the menu's "Amortissements"
+        EXPECT_EQ(lines, oneLine) << name << ": " << title->text().toStdString();
+        const auto* label = app_.world().Get(app_.Named("title")).ElementAs<LabelElement>();
+        QLabel* page = window_.findChild<QLabel*>("title.page");
+        if (label->shortText.empty()) {
+            EXPECT_EQ(page, nullptr) << name;
+            continue;
+        }
+        EXPECT_EQ(title->text(), DisplayText(label->shortText)) << name;
+        ASSERT_NE(page, nullptr) << name << ": the whole title heads the page";
+        EXPECT_EQ(page->text(), DisplayText(label->text));
+    }
+}
+
 TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     Open("Formulaire");
     const std::pair<const char*, const char*> typed[] = {
