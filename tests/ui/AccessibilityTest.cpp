@@ -1,11 +1,14 @@
-// The window as a screen reader walks it, on every screen: each field named by its caption, the
-// way back named "Retour au menu", messages and headings with their roles, tables with their
-// column headers, the splash picture described, and nothing hidden in the tree.
+// The window as a screen reader and the Tab key walk it, on every screen: each field named by its
+// caption, the way back named "Retour au menu", messages and headings with their roles, tables
+// with their column headers, the splash picture described, nothing hidden in the tree, and tab
+// stops on what can be used only.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <functional>
 #include <map>
 #include <string>
@@ -79,6 +82,29 @@ TEST_F(AccessibilityTest, EveryScreenNamesItsFieldsAndHidesNothingInTheTree) {
         }
     }
     EXPECT_GT(fields, 20);
+}
+
+TEST_F(AccessibilityTest, TabStopsOnlyOnWhatCanBeUsed) {
+    for (int screen = 0; screen < app_.world().ScreenCount(); ++screen) {
+        const std::string name = app_.world().ScreenName(screen);
+        Open(name);
+        int stops = 0;
+        for (QWidget* w = window_.nextInFocusChain(); w != &window_; w = w->nextInFocusChain()) {
+            if (!w->isVisibleTo(&window_) || !w->isEnabled() ||
+                !(w->focusPolicy() & Qt::TabFocus)) {
+                continue;
+            }
+            ++stops;
+            const bool usable = qobject_cast<QLineEdit*>(w) != nullptr ||
+                                qobject_cast<QPushButton*>(w) != nullptr ||
+                                qobject_cast<QTableView*>(w) != nullptr;
+            EXPECT_TRUE(usable) << name << ": a tab stop on " << w->metaObject()->className() << " "
+                                << w->objectName().toStdString();
+        }
+        if (name != "Splash") {
+            EXPECT_GT(stops, 0) << name;
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, TheHiddenOfflinePanelIsNotInTheTree) {
