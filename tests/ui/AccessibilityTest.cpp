@@ -162,8 +162,11 @@ TEST_F(AccessibilityTest, ATableIsATableWithItsColumnHeaders) {
     ASSERT_NE(vna, nullptr);
     QAccessibleTableCellInterface* cell = vna->tableCellInterface();
     ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), "VNA");
+    const QList<QAccessibleInterface*> headers = cell->columnHeaderCells();
+    // Qt hands these out new and keeps no hold on them: the cache is given them to free.
+    for (QAccessibleInterface* header : headers) QAccessible::registerAccessibleInterface(header);
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.front()->text(QAccessible::Name), "VNA");
     EXPECT_EQ(vna->text(QAccessible::Name), "-0.00003051758 =0");
 }
 
