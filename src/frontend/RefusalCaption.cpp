@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "frontend/Accessibility.h"
+
 namespace amort::frontend {
 
 RefusalCaption::RefusalCaption(QLineEdit& field, QWidget* parent) : QLabel(parent), field_(field) {
     setObjectName(field.objectName() + QStringLiteral(".refus"));
     setProperty("role", "refusal");
+    // Read out as an alert as soon as it shows.
+    SetAccessibleRole(*this, QAccessible::AlertMessage);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     hide();

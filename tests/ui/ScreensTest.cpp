@@ -174,6 +174,25 @@ TEST_F(ScreensTest, ARefusedKeystrokeIsSaidUnderTheFieldUntilItIsLeftOrEmptied) 
     EXPECT_TRUE(Widget<QLabel>("inputTextdam.refus")->isHidden());
 }
 
+TEST_F(ScreensTest, EscapeInAFieldGoesBackAndEnterWalksTheFields) {
+    Open("Exercice1");
+    QApplication::setActiveWindow(&window_);
+    QLineEdit* first = Widget<QLineEdit>("dam");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(first, "4");
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(Widget<QLineEdit>("daa")->hasFocus()) << "Enter moves to the next field";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    app_.world().RunFrame();
+    EXPECT_EQ(app_.world().ActiveName(), "MenuPage") << "Escape in a field goes back";
+
+    Open("Formulaire");
+    Widget<QLineEdit>("inputTextvo")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    app_.world().RunFrame();
+    EXPECT_EQ(app_.world().ActiveName(), "MenuPage") << "so does Alt+Left";
+}
+
 TEST_F(ScreensTest, TheSalePriceTakesEitherSeparatorAsTheDevicesOwn) {
     for (const char separator : {'.', ','}) {
         app_.SetSeparator(separator);
