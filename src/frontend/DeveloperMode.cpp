@@ -17,6 +17,7 @@
 #include "frontend/MainWindow.h"
 #include "frontend/OutputFile.h"
 #include "runner/ScriptInput.h"
+#include "frontend/ScreenRenderer.h"
 
 namespace amort::frontend {
 
@@ -164,6 +165,10 @@ std::string DeveloperMode::State() {
         const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
         geometry[widget->objectName().toStdString()] = {origin.x(), origin.y(), widget->width(),
                                                         widget->height()};
+    }
+    // A table's cells are drawn by its view, not by widgets of their own.
+    for (const auto& [name, box] : window.Screen().ItemGeometry()) {
+        geometry[name] = {box.x(), box.y(), box.width(), box.height()};
     }
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     state["window"] = {origin.x(), origin.y(), window.width(), window.height()};

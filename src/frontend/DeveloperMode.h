@@ -19,7 +19,8 @@ class AppSession;
 //   --screenshot PATH  after the script, saves the window as a PNG and ends the app
 //   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
-//                      named widget in screen coordinates, rewritten when it changes
+//                      named widget and of every table cell in screen coordinates,
+//                      rewritten when it changes
 // Files are written as OutputFile.h says; a path that cannot take one ends the app with status 2
 // and a message, before the window opens when it is known then.
 struct DeveloperOptions {

@@ -40,6 +40,12 @@ void FrameDriver::Tick() {
     const Ticks step = TicksBetween(lastNanoseconds_, now);
     lastNanoseconds_ = now;
     world_.RunFrame(step);
+    // A screen that asks for another on its first frame (the form submitting the figures a table
+    // screen gave back to it) is not drawn: the frame that loads the next one comes at once.
+    if (world_.LoadPending() && timer_.isActive()) {
+        QTimer::singleShot(0, this, [this] { Tick(); });
+        return;
+    }
     window_.Sync();
     if (afterFrame_) afterFrame_();
 }

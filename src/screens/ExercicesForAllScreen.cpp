@@ -35,7 +35,9 @@ void DefineExercicesForAll(ScreenBuilder& b) {
             "Gardez une feuille et une calculatrice à portée de main. Les vérifications demandent "
             "une connexion internet.",
             StyleRole::Caption);
-    b.Button(frame.body, "PageLoad.LoadNextExercice", "Commencer les exercices");
+    const ObjectId start =
+        b.Button(frame.body, "PageLoad.LoadNextExercice", "Commencer les exercices");
+    b.ElementOf<ButtonElement>(start).duty = ButtonDuty::Main;
 }
 
 }  // namespace amort::screens

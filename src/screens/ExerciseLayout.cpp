@@ -3,7 +3,9 @@
 namespace amort::screens {
 
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
-    const ScreenFrame frame = BeginScreen(b, texts.title);
+    // "Exercice 3 : VO retrouvée et résultat de cession" is headed "Exercice 3".
+    const ScreenFrame frame =
+        BeginScreen(b, texts.title, true, texts.title.substr(0, texts.title.find(" : ")));
     ExerciseView view{};
     view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.
@@ -31,9 +33,12 @@ ObjectId FieldGroup(ScreenBuilder& b, const ExerciseView& view, const std::strin
 }
 
 void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& texts) {
-    b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
+    const ObjectId check =
+        b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
+    b.ElementOf<ButtonElement>(check).duty = ButtonDuty::Main;
 
     view.textError = b.Label("textError", view.body, "", StyleRole::Error);
+    b.ElementOf<LabelElement>(view.textError).announcement = Announcement::Alert;
 
     view.image = b.Container("image", view.body, Layout::Column);
     b.Hide(view.image);
@@ -48,7 +53,8 @@ void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& te
                 "vous ramène au menu.",
                 StyleRole::Caption);
     } else {
-        b.Button(view.image, "PageLoad.LoadNextExercice", "Exercice suivant");
+        const ObjectId next = b.Button(view.image, "PageLoad.LoadNextExercice", "Exercice suivant");
+        b.ElementOf<ButtonElement>(next).duty = ButtonDuty::Main;
     }
 }
 
