@@ -15,7 +15,7 @@
 #include "frontend/AppSession.h"
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
-#include "frontend/OutputFile.h"
+#include "runner/OutputFile.h"
 #include "runner/ScriptInput.h"
 
 namespace amort::frontend {

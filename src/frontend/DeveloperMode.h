@@ -20,8 +20,8 @@ class AppSession;
 //   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
 //                      named widget in screen coordinates, rewritten when it changes
-// Files are written as OutputFile.h says; a path that cannot take one ends the app with status 2
-// and a message, before the window opens when it is known then.
+// Files are written as runner/OutputFile.h says; a path that cannot take one ends the app with
+// status 2 and a message, before the window opens when it is known then.
 struct DeveloperOptions {
     QString script;
     QString screenshot;
