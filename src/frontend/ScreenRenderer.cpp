@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "frontend/CellPress.h"
+#include "frontend/ChartWidget.h"
 #include "frontend/ElementLook.h"
 #include "frontend/InputValidators.h"
 #include "frontend/PictureWidget.h"
@@ -224,6 +226,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
             text->setStyleSheet(sheet);
         }
+        if (!label->action.empty()) {
+            MakePressable(text, [this, name = object.name] {
+                world_.PressCell(name);
+                if (world_.LoadPending() && onLoadRequested_) onLoadRequested_();
+            });
+        }
         widget = text;
     } else if (const auto* input = object.ElementAs<InputElement>()) {
         bound.kind = Kind::Input;
@@ -270,6 +278,11 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         image->SetOpacity(picture->colour.a);
         bound.colour = picture->colour;
         widget = image;
+    } else if (const auto* chart = object.ElementAs<ChartElement>()) {
+        bound.kind = Kind::Chart;
+        auto* drawing = new ChartWidget(parent);
+        drawing->SetChart(*chart);
+        widget = drawing;
     } else {
         bound.kind = Kind::Panel;
         widget = new QWidget(parent);
@@ -324,6 +337,12 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             if (picture == nullptr || picture->colour == bound.colour) return;
             bound.colour = picture->colour;
             static_cast<PictureWidget*>(bound.widget)->SetOpacity(picture->colour.a);
+            return;
+        }
+        case Kind::Chart: {
+            const auto* chart = object.ElementAs<ChartElement>();
+            auto* drawing = static_cast<ChartWidget*>(bound.widget);
+            if (chart != nullptr && !(*chart == drawing->Chart())) drawing->SetChart(*chart);
             return;
         }
         case Kind::Panel:
