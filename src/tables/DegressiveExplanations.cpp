@@ -1,6 +1,5 @@
 #include "tables/ExplanationWords.h"
 #include "tables/Explanations.h"
-#include "tables/PeriodLabels.h"
 
 namespace amort::plan {
 
@@ -94,8 +93,7 @@ private:
 std::string ExplainRow(const DegressivePlan& plan, const Record& record, const NumberFormat& format,
                        Column column, int r) {
     const Grid& grid = plan.grid;
-    const RowWords words{record, grid, format,
-                         periods::FirstPeriodOf(record.month, record.day, record.year).year};
+    const RowWords words = RowWords::Of(record, grid, format);
     const Row& row = words.RowAt(r);
     const std::string year = words.YearOf(r);
     const RateYear& rates = plan.rates.entries[static_cast<std::size_t>(r)];
@@ -170,10 +168,9 @@ std::optional<std::string> ExplainDegressive(const DegressivePlan& plan, const R
             }
             const RateYearWords words(plan, record, format, cell.row);
             if (cell.kind == TableCell::Kind::Year) {
-                const std::int64_t first =
-                    periods::FirstPeriodOf(record.month, record.day, record.year).year;
-                return words.Name() + " du plan = " + Year(first + cell.row, record.year) + " : " +
-                       words.Choice();
+                return words.Name() +
+                       " du plan = " + RowWords::Of(record, plan.grid, format).YearOf(cell.row) +
+                       " : " + words.Choice();
             }
             switch (cell.column) {
                 case Column::Remaining:

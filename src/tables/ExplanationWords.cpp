@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tables/PeriodLabels.h"
+
 namespace amort::plan::words {
 
 namespace {
@@ -53,6 +55,11 @@ std::string_view Figure(const plan::Figure& figure, bool closing) {
     std::string_view text = figure.text;
     if (closing && text.ends_with("=0")) text.remove_suffix(2);
     return text;
+}
+
+RowWords RowWords::Of(const Record& record, const Grid& grid, const NumberFormat& format) {
+    return {record, grid, format,
+            periods::FirstPeriodOf(record.month, record.day, record.year).year};
 }
 
 std::string Period(const RowWords& words, int r, std::string_view why) {

@@ -46,6 +46,9 @@ struct RowWords {
     const NumberFormat& format;
     std::int64_t firstYear;  // the calendar year of row 1, as the plan counts it
 
+    // The words of `grid`, drawn from `record`: its first row is the plan's first period.
+    static RowWords Of(const Record& record, const Grid& grid, const NumberFormat& format);
+
     std::string YearOf(int r) const { return Year(firstYear + r, record.year); }
     const Row& RowAt(int r) const { return grid.rows[static_cast<std::size_t>(r)]; }
 };

@@ -1,6 +1,5 @@
 #include "tables/ExplanationWords.h"
 #include "tables/Explanations.h"
-#include "tables/PeriodLabels.h"
 #include "tables/RateHeader.h"
 
 namespace amort::plan {
@@ -32,8 +31,7 @@ std::string PlanMonths(const Record& record, std::int32_t months) {
 std::string ExplainRow(const LinearPlan& plan, const Record& record, const NumberFormat& format,
                        Column column, int r) {
     const Grid& grid = plan.grid;
-    const RowWords words{record, grid, format,
-                         periods::FirstPeriodOf(record.month, record.day, record.year).year};
+    const RowWords words = RowWords::Of(record, grid, format);
     const Row& row = words.RowAt(r);
     const std::string year = words.YearOf(r);
     const bool last = r == grid.used - 1;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "tables/ExplanationWords.h"
-#include "tables/PeriodLabels.h"
 
 namespace amort::plan {
 
@@ -109,8 +108,7 @@ ChartElement ChartOf(const DrawnTable& drawn) {
     if (rows == 0) return chart;
 
     const Record& record = drawn.record;
-    const words::RowWords words{record, grid, drawn.format,
-                                periods::FirstPeriodOf(record.month, record.day, record.year).year};
+    const words::RowWords words = words::RowWords::Of(record, grid, drawn.format);
     // The linear plan of the same record starts in the same year, row for row.
     std::optional<LinearPlan> linear;
     if (drawn.Degressive() != nullptr) linear = LinearPlanOf(record, drawn.format);
