@@ -19,10 +19,11 @@ AppSession::AppSession()
     : numbers_(DeviceNumberFormat()),
       ads_(reachability_),
       diagnostics_(kEchoDiagnostics),
-      world_(Services{&reachability_, &log_, &ads_, &numbers_}, &diagnostics_) {
+      world_(Services{&reachability_, &log_, &ads_, &numbers_, &documents_}, &diagnostics_) {
     RegisterScreens(world_);
     world_.LoadScreen(kFirstScreen);
     window_ = std::make_unique<MainWindow>(world_, numbers_, &ads_);
+    documents_.SetWindow(window_.get());
     driver_ = std::make_unique<FrameDriver>(world_, *window_);
 }
 

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <iostream>
 #include <memory>
@@ -15,7 +17,7 @@
 #include "frontend/AppSession.h"
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
-#include "frontend/OutputFile.h"
+#include "runner/OutputFile.h"
 #include "runner/ScriptInput.h"
 #include "frontend/ScreenRenderer.h"
 
@@ -142,10 +144,31 @@ std::string DeveloperMode::Dump() {
 }
 
 bool DeveloperMode::Extra(const std::string& command, const std::string& rest) {
+    if (command == "reveal") {
+        if (!Reveal(QString::fromStdString(rest))) throw BadLine("no widget named '" + rest + "'");
+        return true;
+    }
     if (command != "screenshot") return false;
     if (rest.empty()) throw BadLine("screenshot takes a file name");
     if (std::string error; !Screenshot(QString::fromStdString(rest), error)) {
         throw BadLine("cannot write " + rest + ": " + error);
+    }
+    return true;
+}
+
+bool DeveloperMode::Reveal(const QString& name) {
+    Settle();
+    QWidget* widget = app_.window().findChild<QWidget*>(name);
+    if (widget == nullptr) return false;
+    // The screen's page scrolls up and down: its top goes to the widget.
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        auto* scroll = qobject_cast<QScrollArea*>(up);
+        if (scroll == nullptr || scroll->widget() == nullptr ||
+            scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            continue;
+        }
+        scroll->verticalScrollBar()->setValue(widget->mapTo(scroll->widget(), QPoint(0, 0)).y());
+        break;
     }
     return true;
 }

@@ -13,7 +13,8 @@ class AppSession;
 
 // Hidden options for developers and the tests, never needed by a user:
 //   --script FILE      runs runner commands (the headless runner's protocol, plus
-//                      `screenshot PATH`) before the window's loop starts, with the same 1/60 s
+//                      `screenshot PATH` and `reveal OBJECT`, which scrolls the page to that
+//                      widget) before the window's loop starts, with the same 1/60 s
 //                      frames as the runner, so a script gives the same screens everywhere;
 //                      FILE is a regular file, or - for standard input
 //   --screenshot PATH  after the script, saves the window as a PNG and ends the app
@@ -21,8 +22,8 @@ class AppSession;
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
 //                      named widget and of every table cell in screen coordinates,
 //                      rewritten when it changes
-// Files are written as OutputFile.h says; a path that cannot take one ends the app with status 2
-// and a message, before the window opens when it is known then.
+// Files are written as runner/OutputFile.h says; a path that cannot take one ends the app with
+// status 2 and a message, before the window opens when it is known then.
 struct DeveloperOptions {
     QString script;
     QString screenshot;
@@ -58,6 +59,8 @@ public:
 private:
     // The exit status of the script: 0 when every line ran.
     int RunScript();
+    // Scrolls the screen so that the named widget is at the top of its page.
+    bool Reveal(const QString& name);
     bool Screenshot(const QString& path, std::string& error);
     void Settle();
 

@@ -64,6 +64,14 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
         view->setWordWrap(false);
         view->setCornerButtonEnabled(false);
         view->viewport()->installEventFilter(this);
+        // A click, or Enter on the current cell, presses it (a double click presses it twice,
+        // which shows the same explanation again).
+        for (auto signal : {&QAbstractItemView::clicked, &QAbstractItemView::activated}) {
+            QObject::connect(view, signal, this, [this](const QModelIndex& index) {
+                const std::string name = cells_->NameAt(index);
+                if (!name.empty() && onCellPressed_) onCellPressed_(name);
+            });
+        }
     }
     setVerticalHeader(new RowNames(this));
     // Tab leaves the table; the arrows move from cell to cell.

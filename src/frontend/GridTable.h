@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTableView>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,10 @@ public:
     void Sync();
 
     GridCells& Cells() const { return *cells_; }
+    // Called with a cell's object name when the student clicks it or presses Enter on it.
+    void SetOnCellPressed(std::function<void(const std::string&)> pressed) {
+        onCellPressed_ = std::move(pressed);
+    }
     QTableView& Frozen() const { return *frozen_; }
     // Every drawn cell and header of the model by name, as [x, y, width, height] in screen
     // coordinates: where it is drawn now, in the frozen view for a frozen column.
@@ -66,6 +71,7 @@ private:
     QRect GlobalRect(const QTableView& view, const QRect& inViewport) const;
 
     GridCells* cells_;
+    std::function<void(const std::string&)> onCellPressed_;
     QTableView* frozen_;
     int frozenColumns_ = 0;
     std::vector<int> natural_;

@@ -14,6 +14,8 @@
 #include <unordered_set>
 
 #include "frontend/Accessibility.h"
+#include "frontend/CellPress.h"
+#include "frontend/ChartWidget.h"
 #include "frontend/ElementLook.h"
 #include "frontend/GridTable.h"
 #include "frontend/InputValidators.h"
@@ -290,7 +292,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         container != nullptr && container->layout == Layout::Grid && container->table) {
         // One view draws the whole table; its cells get no widgets (and no slot) of their own.
         bound.kind = Kind::Table;
-        widget = new GridTable(world_, id, parent);
+        auto* table = new GridTable(world_, id, parent);
+        table->SetOnCellPressed([this](const std::string& name) {
+            world_.PressCell(name);
+            if (world_.LoadPending() && onLoadRequested_) onLoadRequested_();
+        });
+        widget = table;
     } else if (container != nullptr) {
         bound.kind = Kind::Container;
         asSlot->columns = std::max(1, container->columns);
@@ -375,6 +382,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
             text->setStyleSheet(sheet);
         }
+        if (!label->action.empty()) {
+            MakePressable(text, [this, name = object.name] {
+                world_.PressCell(name);
+                if (world_.LoadPending() && onLoadRequested_) onLoadRequested_();
+            });
+        }
         widget = text;
     } else if (const auto* input = object.ElementAs<InputElement>()) {
         bound.kind = Kind::Input;
@@ -429,6 +442,11 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         image->setAccessibleName(QString::fromStdString(picture->description));
         bound.colour = picture->colour;
         widget = image;
+    } else if (const auto* chart = object.ElementAs<ChartElement>()) {
+        bound.kind = Kind::Chart;
+        auto* drawing = new ChartWidget(parent);
+        drawing->SetChart(*chart);
+        widget = drawing;
     } else {
         bound.kind = Kind::Panel;
         widget = new QWidget(parent);
@@ -498,6 +516,12 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
         case Kind::Table:
             static_cast<GridTable*>(bound.widget)->Sync();
             return;
+        case Kind::Chart: {
+            const auto* chart = object.ElementAs<ChartElement>();
+            auto* drawing = static_cast<ChartWidget*>(bound.widget);
+            if (chart != nullptr && !(*chart == drawing->Chart())) drawing->SetChart(*chart);
+            return;
+        }
         case Kind::Panel:
         case Kind::Container:
             return;

@@ -23,9 +23,10 @@ struct ScreenObject;
 namespace amort::frontend {
 
 // The screen area: builds the widgets of the active screen from the World's objects, generically
-// (containers with their layout hints, labels, input fields, buttons, pictures, plain panels), and
-// keeps them in step with the model. Each widget bears its object's name. Clicks and edits go back
-// to the runtime as World::Press and World::SetInputText, on the main thread.
+// (containers with their layout hints, labels, input fields, buttons, pictures, charts, plain
+// panels), and keeps them in step with the model. Each widget bears its object's name. Clicks and
+// edits go back to the runtime as World::Press, World::PressCell (a pressable label: a table
+// cell) and World::SetInputText, on the main thread.
 //
 // Sync() runs after every frame; it rebuilds after a screen load and otherwise only compares the
 // few values the model can change (texts, colours, shown flags, opacity), touching a widget only
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    enum class Kind { Panel, Container, Table, Label, Input, Button, Picture };
+    enum class Kind { Panel, Container, Table, Label, Input, Button, Picture, Chart };
     struct Bound {
         ObjectId id{};
         Kind kind = Kind::Panel;

@@ -53,4 +53,11 @@ void PictureRef::SetColour(Rgba colour) const {
     ElementOf<PictureElement>("a picture").colour = colour;
 }
 
+const ChartElement& ChartRef::Chart() const {
+    return ElementOf<ChartElement>("a chart");
+}
+void ChartRef::Set(ChartElement chart) const {
+    ElementOf<ChartElement>("a chart") = std::move(chart);
+}
+
 }  // namespace amort

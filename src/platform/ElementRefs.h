@@ -65,4 +65,11 @@ public:
     void SetColour(Rgba colour) const;
 };
 
+class ChartRef : public ElementRef {
+public:
+    using ElementRef::ElementRef;
+    const ChartElement& Chart() const;
+    void Set(ChartElement chart) const;
+};
+
 }  // namespace amort

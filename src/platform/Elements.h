@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace amort {
 
@@ -66,6 +67,9 @@ struct LabelElement {
     // A screen title's form for a phone's header, where the whole text would not fit one line;
     // the front end then opens the page with the whole text as its heading. Empty: none.
     std::string shortText;
+    // "Class.Action" run when the label is pressed (a table cell that explains itself, through
+    // World::PressCell); empty: the label is not pressable.
+    std::string action;
 };
 
 struct InputElement {
@@ -98,8 +102,38 @@ struct PictureElement {
     std::string description;  // the text alternative
 };
 
+// One series of a chart: a value per year of the chart (none where the series has no figure).
+struct ChartSeries {
+    enum class Style { Bars, Line };
+    std::string name;  // the legend's words
+    Style style = Style::Line;
+    std::vector<std::optional<float>> values;  // finite values only
+    std::vector<std::string> texts;            // the same figures as the table shows them
+    friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
+};
+
+// A mark of the vertical axis, with its figure in the device's number format.
+struct ChartTick {
+    float value = 0.0f;
+    std::string text;
+    friend bool operator==(const ChartTick&, const ChartTick&) = default;
+};
+
+// A chart over years: bars and lines sharing one vertical axis from 0 to the last tick. The front
+// end draws it; `summary` is its text alternative. Series are drawn in order, and take the
+// front end's colours in that order.
+struct ChartElement {
+    std::string xTitle;
+    std::string yTitle;
+    std::vector<std::string> years;
+    std::vector<ChartSeries> series;
+    std::vector<ChartTick> ticks;
+    std::string summary;
+    friend bool operator==(const ChartElement&, const ChartElement&) = default;
+};
+
 // An object without an element is a plain panel (it can still be shown and hidden).
 using Element = std::variant<std::monostate, ContainerElement, LabelElement, InputElement,
-                             ButtonElement, PictureElement>;
+                             ButtonElement, PictureElement, ChartElement>;
 
 }  // namespace amort

@@ -53,4 +53,16 @@ ObjectId ScreenBuilder::Picture(std::string name, ObjectId parent, std::string i
     return world_.CreateObject(std::move(name), parent, std::move(picture), StyleRole::None);
 }
 
+ObjectId ScreenBuilder::Chart(std::string name, ObjectId parent) {
+    return world_.CreateObject(std::move(name), parent, ChartElement{}, StyleRole::None);
+}
+
+void ScreenBuilder::Pressable(ObjectId label, std::string action) {
+    if (auto* element = world_.Get(label).ElementAs<LabelElement>()) {
+        element->action = std::move(action);
+        return;
+    }
+    throw MissingObject("object '" + world_.Get(label).name + "' is not a label to press");
+}
+
 }  // namespace amort

@@ -26,6 +26,9 @@ public:
     ObjectId Button(ObjectId parent, std::string action, std::string caption,
                     StyleRole role = StyleRole::PrimaryButton);
     ObjectId Picture(std::string name, ObjectId parent, std::string imageId, Rgba colour);
+    ObjectId Chart(std::string name, ObjectId parent);
+    // A press on the label runs `action` ("Class.Action"), through World::PressCell.
+    void Pressable(ObjectId label, std::string action);
 
     template <class T, class... Args>
     T& Add(ObjectId object, Args&&... args) {
@@ -36,6 +39,7 @@ public:
     InputRef InputAt(ObjectId id) { return InputRef(world_, id); }
     PanelRef PanelAt(ObjectId id) { return PanelRef(world_, id); }
     PictureRef PictureAt(ObjectId id) { return PictureRef(world_, id); }
+    ChartRef ChartAt(ObjectId id) { return ChartRef(world_, id); }
 
     // The element of an object just created, to set what its creator leaves at the default.
     template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AdService.h"
+#include "platform/Documents.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformLog.h"
 #include "platform/Reachability.h"
@@ -13,6 +14,7 @@ struct Services {
     PlatformLog* log = nullptr;
     AdService* ads = nullptr;
     const NumberFormat* numbers = nullptr;
+    DocumentService* documents = nullptr;
 };
 
 }  // namespace amort

@@ -292,10 +292,30 @@ bool World::Press(ObjectId id) {
         diagnostics_->Report("press: button " + object->name + " is hidden");
         return false;
     }
-    const std::string action = button->action;
+    return RunPressAction(button->action, *object);
+}
+
+bool World::PressCell(std::string_view name) {
+    const ObjectId id = FindByName(name);
+    const ScreenObject* object = Find(id);
+    const LabelElement* label = object ? object->ElementAs<LabelElement>() : nullptr;
+    if (label == nullptr || label->action.empty()) {
+        diagnostics_->Report("press: no pressable cell is named '" + std::string(name) + "'");
+        return false;
+    }
+    if (!EffectivelyShown(id)) {
+        diagnostics_->Report("press: cell " + object->name + " is hidden");
+        return false;
+    }
+    return RunPressAction(label->action, *object);
+}
+
+bool World::RunPressAction(const std::string& action, const ScreenObject& pressed) {
     const auto dot = action.find('.');
     const std::string kind = action.substr(0, dot);
     const std::string name = dot == std::string::npos ? std::string() : action.substr(dot + 1);
+    // The name first: the action may load a screen, and then `pressed` is gone.
+    const std::string pressedName = pressed.name;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         if (objects_[i]->dying) continue;
         for (auto& behaviour : objects_[i]->behaviours) {
@@ -308,7 +328,8 @@ bool World::Press(ObjectId id) {
         }
     }
     diagnostics_->Report("press: no behaviour on the screen offers the action '" + action +
-                         "'; bind the button to Class.Action of a behaviour of its screen");
+                         "' of '" + pressedName +
+                         "'; bind it to Class.Action of a behaviour of its screen");
     return false;
 }
 

@@ -89,6 +89,10 @@ public:
     // Runs the action bound to the button, inside the guard. Returns false (and reports) when the
     // object is not a button or its action does not resolve.
     bool Press(ObjectId button);
+    // Runs the action of the pressable label of that name (a table cell: see
+    // LabelElement::action), as Press does a button's. The one entry of a cell press for every
+    // front end. False (and reported) when no shown pressable label bears the name.
+    bool PressCell(std::string_view name);
     // Runs, within the calling action, the action `name` of the live behaviour of kind `kind` on
     // `object`: a behaviour forwards a press to another without knowing its type. A failure
     // inside it ends the caller too. False when the object has no such behaviour or action.
@@ -116,6 +120,9 @@ private:
     };
 
     void Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step);
+    // Runs "Class.Action" of the first live behaviour of that class offering it, for a press on
+    // `pressed`; false (and reported) when none does.
+    bool RunPressAction(const std::string& action, const ScreenObject& pressed);
     void PerformLoad(int index);
     void RunStarts();
     void RunFrames();

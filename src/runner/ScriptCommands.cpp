@@ -9,8 +9,10 @@
 #include <ostream>
 
 #include "platform/NumberText.h"
+#include "runner/OutputFile.h"
 #include "runner/ScriptInput.h"
 #include "shell/AdmobManager.h"
+#include "tables/ExportDuTableau.h"
 
 namespace amort {
 
@@ -154,6 +156,14 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
     } else if (command == "press") {
         const ObjectId id = world_.FindByName(rest);
         const ScreenObject* object = world_.Find(id);
+        if (const auto* cell = object ? object->ElementAs<LabelElement>() : nullptr;
+            cell != nullptr && !cell->action.empty()) {
+            if (!world_.EffectivelyShown(id)) throw BadLine("cell '" + rest + "' is hidden");
+            if (!world_.PressCell(rest))
+                throw BadLine("cell '" + rest + "' has no action on the screen");
+            world_.RunFrame(kFrame);
+            return;
+        }
         if (object == nullptr || object->ElementAs<ButtonElement>() == nullptr) {
             throw BadLine("no button named '" + rest + "'");
         }
@@ -182,6 +192,17 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
             device_.AdClosed();
         } else {
             throw BadLine("ad takes loaded or closed");
+        }
+    } else if (command == "export") {
+        if (rest.empty()) throw BadLine("export takes a file name");
+        std::string csv;
+        try {
+            csv = world_.Single<ExportDuTableau>().Csv();
+        } catch (const MissingObject& missing) {
+            throw BadLine(std::string("no table to export: ") + missing.what());
+        }
+        if (std::string error; !ReplaceFile(rest, csv, error)) {
+            throw BadLine("cannot export to '" + rest + "': " + error);
         }
     } else if (command == "dump") {
         if (!rest.empty()) throw BadLine("dump takes nothing");

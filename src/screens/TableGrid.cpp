@@ -1,38 +1,40 @@
 #include "screens/TableGrid.h"
 
-#include <array>
 #include <string>
+
+#include "tables/ExplicationDuTableau.h"
+#include "tables/ExportDuTableau.h"
+#include "tables/GraphiqueDuTableau.h"
+#include "tables/TableCellNames.h"
+#include "tables/TableDocuments.h"
 
 namespace amort::screens {
 
-namespace {
-
-std::string Indexed(const char* field, int k) {
-    return std::string(field) + "[" + std::to_string(k) + "]";
-}
-
-}  // namespace
-
 RemplirLeTableau& AddTableComponent(ScreenBuilder& b, ObjectId parent) {
     return b.Add<RemplirLeTableau>(b.Panel("RemplirLeTableau", parent));
+}
+
+ObjectId AddCell(ScreenBuilder& b, const std::string& name, ObjectId parent, std::string text,
+                 StyleRole role) {
+    const ObjectId cell = b.Label(name, parent, std::move(text), role);
+    b.Pressable(cell, ExplicationDuTableau::ActionOf(name));
+    return cell;
 }
 
 void AddTableGrid(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
     const ObjectId box = b.Container("tableau", parent, Layout::Column);
     // The period stays in view while the figures scroll sideways.
     const ObjectId grid = b.Table("tableau.grille", box, 6, TableHints{1, 0});
-    static constexpr std::array<const char*, 6> kHeadings{"Période", "VO",    "Taux",
-                                                          "Annuité", "Cumul", "VNA"};
     const auto& columns = RemplirLeTableau::GridColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        b.Label(std::string("tableau.titre.") + columns[c].stem, grid, kHeadings[c],
+        b.Label(std::string("tableau.titre.") + columns[c].stem, grid, plan::kGridTitles[c],
                 StyleRole::TableHeader);
     }
     for (int r = 0; r < RemplirLeTableau::kRows; ++r) {
-        for (const auto& column : columns) {
-            const ObjectId cell = b.Label(std::string(column.stem) + std::to_string(r + 1), grid,
-                                          "", StyleRole::TableCell);
-            table.*column.rows[static_cast<std::size_t>(r)] = b.LabelAt(cell);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const ObjectId cell =
+                AddCell(b, cells::GridName(static_cast<plan::Column>(c), r), grid, "");
+            table.*columns[c].rows[static_cast<std::size_t>(r)] = b.LabelAt(cell);
         }
     }
 }
@@ -50,20 +52,47 @@ void AddRateColumns(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) 
     const ObjectId box = b.Container("taux", parent, Layout::Column);
     // The year numbers stay in view, and only name their rows: a year with no rate is not drawn.
     const ObjectId grid = b.Table("taux.grille", box, 4, TableHints{1, 1});
-    b.Label("taux.titre.annee", grid, "Année", StyleRole::TableHeader);
-    b.Label("taux.titre.textDegressif", grid, "Taux linéaire restant", StyleRole::TableHeader);
-    b.Label("taux.titre.textConstant", grid, "Taux dégressif", StyleRole::TableHeader);
-    b.Label("taux.titre.textARetenir", grid, "Taux retenu", StyleRole::TableHeader);
+    b.Label("taux.titre.annee", grid, plan::kRateTitles[0], StyleRole::TableHeader);
+    b.Label("taux.titre.textDegressif", grid, plan::kRateTitles[1], StyleRole::TableHeader);
+    b.Label("taux.titre.textConstant", grid, plan::kRateTitles[2], StyleRole::TableHeader);
+    b.Label("taux.titre.textARetenir", grid, plan::kRateTitles[3], StyleRole::TableHeader);
     for (int k = 0; k < RemplirLeTableau::kRows; ++k) {
-        b.Label("taux.annee" + std::to_string(k + 1), grid, std::to_string(k + 1),
-                StyleRole::TableCell);
-        table.textDegressif[static_cast<std::size_t>(k)] =
-            b.LabelAt(b.Label(Indexed("textDegressif", k), grid, "", StyleRole::TableCell));
-        table.textConstant[static_cast<std::size_t>(k)] =
-            b.LabelAt(b.Label(Indexed("textConstant", k), grid, "", StyleRole::TableCell));
-        table.textARetenir[static_cast<std::size_t>(k)] =
-            b.LabelAt(b.Label(Indexed("textARetenir", k), grid, "", StyleRole::TableCell));
+        const auto entry = static_cast<std::size_t>(k);
+        AddCell(b, cells::YearName(k), grid, std::to_string(k + 1));
+        table.textDegressif[entry] =
+            b.LabelAt(AddCell(b, cells::RatesName(plan::Column::Remaining, k), grid, ""));
+        table.textConstant[entry] =
+            b.LabelAt(AddCell(b, cells::RatesName(plan::Column::Degressive, k), grid, ""));
+        table.textARetenir[entry] =
+            b.LabelAt(AddCell(b, cells::RatesName(plan::Column::Retained, k), grid, ""));
     }
+}
+
+void AddTableCompanions(ScreenBuilder& b, ObjectId parent, std::string introduction,
+                        ObjectId rateHeader) {
+    // Defined after the table component, so that the chart is drawn on the fill's frame.
+    ExplicationDuTableau& panel =
+        b.Add<ExplicationDuTableau>(b.Panel("ExplicationDuTableau", parent));
+    const ObjectId explanation = b.Container("panneauExplication", parent, Layout::Column);
+    panel.explication =
+        b.LabelAt(b.Label("explication", explanation, std::move(introduction), StyleRole::Caption));
+    const ObjectId close = b.Button(explanation, "ExplicationDuTableau.Fermer",
+                                    "Fermer l'explication", StyleRole::SecondaryButton);
+    panel.fermer = b.PanelAt(close);
+    b.Hide(close);
+
+    GraphiqueDuTableau& chart = b.Add<GraphiqueDuTableau>(b.Panel("GraphiqueDuTableau", parent));
+    b.Label("graphique.titre", parent, "Graphique du plan", StyleRole::Heading);
+    const ObjectId picture = b.Chart("graphique", parent);
+    chart.graphique = b.ChartAt(picture);
+    chart.resumeGraphique = b.LabelAt(b.Label("resumeGraphique", parent, "", StyleRole::Caption));
+
+    ExportDuTableau& output = b.Add<ExportDuTableau>(b.Panel("ExportDuTableau", parent));
+    output.graphique = b.ChartAt(picture);
+    if (rateHeader != ObjectId::None) output.textTaux = b.LabelAt(rateHeader);
+    const ObjectId actions = b.Container("actionsTableau", parent, Layout::Row);
+    b.Button(actions, "ExportDuTableau.Exporter", "Exporter (CSV)", StyleRole::SecondaryButton);
+    b.Button(actions, "ExportDuTableau.Imprimer", "Imprimer / PDF", StyleRole::SecondaryButton);
 }
 
 }  // namespace amort::screens

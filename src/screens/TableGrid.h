@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ScreenBuilder.h"
 #include "tables/RemplirLeTableau.h"
 
@@ -22,5 +24,17 @@ void AddTableLinks(ScreenBuilder& b, ObjectId parent, bool linear);
 // The degressive rate columns, one row per year: the remaining-years rate (textDegressif[k]), the
 // degressive rate (textConstant[k]) and the rate retained (textARetenir[k]).
 void AddRateColumns(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table);
+
+// A table cell that explains itself when pressed (the labels of the grid, of the rate columns and
+// the rate header are made with it).
+ObjectId AddCell(ScreenBuilder& b, const std::string& name, ObjectId parent, std::string text,
+                 StyleRole role = StyleRole::TableCell);
+
+// What follows a table, after its grid: the explanation panel `explication` (showing
+// `introduction` until a cell is pressed) with its close button, the chart of the plan with its
+// text alternative, and the export and print buttons. `rateHeader` is the rate header's label, if
+// the screen has one.
+void AddTableCompanions(ScreenBuilder& b, ObjectId parent, std::string introduction,
+                        ObjectId rateHeader = ObjectId::None);
 
 }  // namespace amort::screens

@@ -44,11 +44,19 @@ void RemplirLeTableau::Frame() {
         CommencerARemplirConstant();
     } else {
         // One plan for both steps: the fill charges the retained rates the columns show.
-        plan::DegressivePlan degressive =
-            plan::DegressivePlanOf(Record(), Numbers(), multiplicateur);
+        const plan::Record record = Record();
+        plan::DegressivePlan& degressive =
+            Keep(record, plan::DegressivePlanOf(record, Numbers(), multiplicateur));
         WriteRates(degressive.rates);
         CommencerARemplirDeressif(degressive);
     }
+    filled_ = true;
+}
+
+template <class Plan>
+Plan& RemplirLeTableau::Keep(const plan::Record& record, Plan drawn) {
+    drawn_ = plan::DrawnTable{record, Numbers(), std::move(drawn)};
+    return std::get<Plan>(drawn_->plan);
 }
 
 void RemplirLeTableau::TabTauxDegressif() {
@@ -62,7 +70,8 @@ plan::Record RemplirLeTableau::Record() const {
 }
 
 void RemplirLeTableau::CommencerARemplirConstant() {
-    plan::LinearPlan linear = plan::LinearPlanOf(Record(), Numbers());
+    const plan::Record record = Record();
+    plan::LinearPlan& linear = Keep(record, plan::LinearPlanOf(record, Numbers()));
     nombreDeMois = linear.months;
     WritePeriods(linear.grid, linear.firstMonths);
     // The figures are those of the rate header's rate: on a screen without the header the fill
@@ -95,7 +104,7 @@ template <class Table>
 void RemplirLeTableau::Write(Table& table, std::size_t from, std::size_t to) {
     const auto& writes = table.fill.writes;
     for (std::size_t i = from; i < to && i < writes.size(); ++i) {
-        Label(writes[i]).SetText(std::move(table.At(writes[i]).text));
+        Label(writes[i]).SetText(table.At(writes[i]).text);
     }
 }
 

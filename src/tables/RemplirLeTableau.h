@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
 #include "tables/DegressivePlan.h"
+#include "tables/DrawnTable.h"
 #include "tables/LinearPlan.h"
 
 namespace amort {
@@ -34,6 +36,12 @@ public:
     // from the plan whose grid it fills next.
     void TabTauxDegressif();
 
+    // The plan the fill drew, kept for what the screen shows beside the table (explanations,
+    // chart, export): none before the first frame. `Filled` tells whether the fill wrote all of
+    // it; a fill that ended early leaves its labels holding less than the plan.
+    const plan::DrawnTable* Drawn() const { return drawn_ ? &*drawn_ : nullptr; }
+    bool Filled() const { return filled_; }
+
     // The grid, row r of each column named after the column and r.
     LabelRef date1, date2, date3, date4, date5, date6, date7, date8, date9, date10, date11;
     LabelRef vo1, vo2, vo3, vo4, vo5, vo6, vo7, vo8, vo9, vo10, vo11;
@@ -57,6 +65,8 @@ public:
 
 private:
     plan::Record Record() const;
+    template <class Plan>
+    Plan& Keep(const plan::Record& record, Plan plan);
 
     void CommencerARemplirConstant();
     void CommencerARemplirDeressif(plan::DegressivePlan& degressive);
@@ -65,8 +75,7 @@ private:
     // Both grids' fills begin with the eleven period labels; the months of the first period are
     // kept once its label is written.
     void WritePeriods(plan::Grid& grid, std::int32_t firstMonths);
-    // The plan's writes `from` to `to` (of a Grid or of the rate columns). The texts are moved into
-    // the labels: a plan is drawn for one fill only.
+    // The plan's writes `from` to `to` (of a Grid or of the rate columns).
     template <class Table>
     void Write(Table& table, std::size_t from, std::size_t to);
     // The rest of the plan's writes; then, if the plan ended on a text that float parse rejects,
@@ -75,6 +84,9 @@ private:
     void Finish(Table& table, std::size_t from);
 
     const LabelRef& Label(plan::Cell cell) const;
+
+    std::optional<plan::DrawnTable> drawn_;
+    bool filled_ = false;
 };
 
 }  // namespace amort

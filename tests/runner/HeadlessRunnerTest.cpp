@@ -1,11 +1,13 @@
 // The headless runner's protocol: every command, and a bad line stopping the run with exit 2.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "runner/HeadlessRunner.h"
+#include "support/TempDir.h"
 
 namespace amort {
 namespace {
@@ -87,6 +89,31 @@ TEST(HeadlessRunner, LocaleReachabilityAndAdEventsChangeTheServices) {
     }
 }
 
+constexpr const char* kLinearTable =
+    "open Formulaire\ntype inputTextna 5\ntype inputTextdaj 15\ntype inputTextdam 3\n"
+    "type inputTextdaa 19\ntype inputTextvo 700\npress PageLoad.Verification\n";
+
+TEST(HeadlessRunner, PressOnATableCellExplainsItThenRunsAFrame) {
+    const Outcome outcome = RunScript(std::string(kLinearTable) + "press amo2\ndump\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const nlohmann::json dump = LastDump(outcome);
+    EXPECT_EQ(dump["labels"]["explication"], "Annuité 2020 = VO × taux = 700 × 0.2 = 140");
+    EXPECT_EQ(dump["shown"]["ExplicationDuTableau.Fermer"], true);
+}
+
+TEST(HeadlessRunner, ExportWritesTheTablesCsv) {
+    testing::TempDir folder;
+    const std::string path = (folder / "plan.csv").string();
+    const Outcome outcome = RunScript(std::string(kLinearTable) + "export " + path + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream file(path, std::ios::binary);
+    std::string first;
+    std::getline(file, first);
+    EXPECT_EQ(first,
+              "\xEF\xBB\xBF"
+              "Amortissement linéaire,Durée : 5 ans,Acquisition : 15/03/19,VO : 700\r");
+}
+
 TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
     struct Case {
         const char* before;  // good lines ahead of the bad one
@@ -106,6 +133,12 @@ TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
         {"", "wait soon", "line 1: wait takes seconds"},
         {"", "ad shown", "line 1: ad takes loaded or closed"},
         {"", "dump now", "line 1: dump takes nothing"},
+        {"open MenuPage\n", "export plan.csv", "line 2: no table to export"},
+        {"open ResultatTabConstant\n", "export", "line 2: export takes a file name"},
+        // A folder in the way, and a folder that is not there.
+        {"open ResultatTabConstant\n", "export /tmp", "line 2: cannot export to '/tmp'"},
+        {"open ResultatTabConstant\n", "export /nowhere/plan.csv",
+         "line 2: cannot export to '/nowhere/plan.csv'"},
     };
     // Every script goes on with a dump, which prints a line whenever it runs.
     const std::string after = "dump\n";

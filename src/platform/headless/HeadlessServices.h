@@ -12,6 +12,7 @@
 
 #include "platform/AdBook.h"
 #include "platform/AdService.h"
+#include "platform/Documents.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformLog.h"
 #include "platform/Reachability.h"
@@ -91,14 +92,36 @@ private:
     std::map<std::string, std::uint64_t, std::less<>> callsByMethod_;
 };
 
+// Keeps what it is asked to save and to print, and asks no one.
+class RecordingDocuments : public DocumentService {
+public:
+    struct Saved {
+        std::string name;
+        std::string contents;
+    };
+    struct Printed {
+        std::string name;
+        TableDocument document;
+    };
+    void Save(std::string suggestedName, std::string contents) override {
+        saved.push_back({std::move(suggestedName), std::move(contents)});
+    }
+    void Print(std::string suggestedName, TableDocument document) override {
+        printed.push_back({std::move(suggestedName), std::move(document)});
+    }
+    std::vector<Saved> saved;
+    std::vector<Printed> printed;
+};
+
 // Everything a World needs with no device behind it.
 struct HeadlessPlatform {
     ManualReachability reachability;
     RecordingLog log;
     RecordingAdService ads;
     NumberFormat numbers;
+    RecordingDocuments documents;
 
-    Services services() { return Services{&reachability, &log, &ads, &numbers}; }
+    Services services() { return Services{&reachability, &log, &ads, &numbers, &documents}; }
 };
 
 }  // namespace amort::headless

@@ -1,4 +1,4 @@
-#include "frontend/OutputFile.h"
+#include "runner/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-namespace amort::frontend {
+namespace amort {
 
 namespace {
 
@@ -106,4 +106,4 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     return written;
 }
 
-}  // namespace amort::frontend
+}  // namespace amort

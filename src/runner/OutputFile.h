@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace amort::frontend {
+namespace amort {
 
-// Files the app writes at a path it is given (the developer state file, screenshots): written
+// Files written at a path the user or a script gives (the developer state file, screenshots, a
+// table exported by the runner or by the app): written
 // whole to a new file beside the target, then renamed over it, so a reader never sees half a
 // file and nothing but a regular file is ever replaced. A device, a FIFO, a directory or a
 // symbolic link at the path is refused: renaming over it would replace a system file, and
@@ -19,4 +20,4 @@ std::string OutputRefusal(const std::string& path);
 // file at `path` is then as it was.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error);
 
-}  // namespace amort::frontend
+}  // namespace amort

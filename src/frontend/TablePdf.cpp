@@ -1,0 +1,136 @@
+#include "frontend/TablePdf.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "frontend/ChartPainter.h"
+
+namespace amort::frontend {
+
+namespace {
+
+constexpr int kDotsPerInch = 72;  // one unit per point
+constexpr double kMargin = 36.0;
+
+QString Text(const std::string& text) {
+    // A cell's two lines are CR LF in the model.
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QFont Sized(QFont font, double points, bool bold = false) {
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The height of a table row: as many lines as its tallest cell.
+double RowHeight(const std::vector<std::string>& row, double line) {
+    int lines = 1;
+    for (const std::string& cell : row) {
+        lines = std::max(lines, static_cast<int>(Text(cell).count(QLatin1Char('\n'))) + 1);
+    }
+    return line * lines + line * 0.35;
+}
+
+double TableHeight(const TextTable& table, double line) {
+    double height = RowHeight(table.header, line);
+    for (const auto& row : table.rows) height += RowHeight(row, line);
+    return height;
+}
+
+// Draws `table` from `top`, the columns sharing `width`; returns where it ends.
+double DrawTable(QPainter& painter, const TextTable& table, double left, double top, double width,
+                 const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const auto columns = static_cast<double>(std::max<std::size_t>(table.header.size(), 1));
+    const double column = width / columns;
+    auto drawRow = [&](const std::vector<std::string>& row, bool header) {
+        const double height = RowHeight(row, line);
+        if (header) painter.fillRect(QRectF(left, top, width, height), QColor(0xe8, 0xee, 0xf5));
+        painter.setFont(header ? Sized(font, font.pointSizeF(), true) : font);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const QRectF cell(left + column * static_cast<double>(c) + 3, top, column - 6, height);
+            const Qt::Alignment align = (header   ? Qt::AlignHCenter
+                                         : c == 0 ? Qt::AlignLeft
+                                                  : Qt::AlignRight) |
+                                        Qt::AlignVCenter;
+            painter.drawText(cell, static_cast<int>(align) | Qt::TextWordWrap, Text(row[c]));
+        }
+        painter.setPen(QColor(0xd0, 0xd6, 0xde));
+        painter.drawLine(QPointF(left, top + height), QPointF(left + width, top + height));
+        painter.setPen(Qt::black);
+        top += height;
+    };
+    drawRow(table.header, true);
+    for (const auto& row : table.rows) drawRow(row, false);
+    return top;
+}
+
+}  // namespace
+
+QByteArray TablePdf(const TableDocument& document) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kDotsPerInch);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QString::fromStdString(document.title));
+        writer.setCreator(QStringLiteral("Amortissements"));
+        QPainter painter(&writer);
+        const QRectF page(0, 0, writer.width(), writer.height());
+        const QRectF content = page.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const QFont base = painter.font();
+
+        // The tables' font: 9 points, less when the tables would leave the chart too little room.
+        double points = 9.0;
+        auto tablesHeight = [&](double size) {
+            const double line = QFontMetricsF(Sized(base, size)).height();
+            double height = 0.0;
+            for (const TextTable& table : document.tables) height += TableHeight(table, line) + 12;
+            return height;
+        };
+        const double header = 24 + 16 * 2 + 12;
+        while (points > 5.0 && header + tablesHeight(points) > content.height() - 200) {
+            points -= 0.5;
+        }
+
+        double y = content.top();
+        painter.setFont(Sized(base, 16, true));
+        painter.drawText(QRectF(content.left(), y, content.width(), 24), Qt::AlignLeft,
+                         QString::fromStdString(document.title));
+        y += 24;
+        painter.setFont(Sized(base, 10));
+        QStringList asset;
+        for (const std::string& field : document.asset) asset << QString::fromStdString(field);
+        painter.drawText(QRectF(content.left(), y, content.width(), 16), Qt::AlignLeft,
+                         asset.join(QStringLiteral(" — ")));
+        y += 16;
+        if (!document.rateHeader.empty()) {
+            painter.drawText(QRectF(content.left(), y, content.width(), 16), Qt::AlignLeft,
+                             QString::fromStdString(document.rateHeader));
+        }
+        y += 16 + 12;
+        for (const TextTable& table : document.tables) {
+            y = DrawTable(painter, table, content.left(), y, content.width(), Sized(base, points));
+            y += 12;
+        }
+        painter.setFont(Sized(base, 8));
+        constexpr double kChartHeight = 320.0;  // a page-wide chart is plenty at this height
+        PaintChart(painter,
+                   QRectF(content.left(), y, content.width(),
+                          std::min(kChartHeight, content.bottom() - y)),
+                   document.chart);
+    }
+    return bytes;
+}
+
+}  // namespace amort::frontend

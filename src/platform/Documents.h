@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Elements.h"
+
+namespace amort {
+
+// A table of texts: a header row, then one row per line.
+struct TextTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    friend bool operator==(const TextTable&, const TextTable&) = default;
+};
+
+// What a table screen hands over to be printed: its title, the asset, the rate header, the
+// tables as they show them and the chart.
+struct TableDocument {
+    std::string title;
+    std::vector<std::string> asset;  // method, duration or rate, acquisition date, VO
+    std::string rateHeader;          // empty when the screen has none
+    std::vector<TextTable> tables;   // in the order the screen shows them
+    ChartElement chart;
+    friend bool operator==(const TableDocument&, const TableDocument&) = default;
+};
+
+// Where exported and printed documents go: the device asks the user where to put them and writes
+// them. Both calls return at once; whatever the user is asked comes after the action that called
+// them has ended.
+class DocumentService {
+public:
+    virtual ~DocumentService() = default;
+    // `contents` saved under a name the user chooses, `suggestedName` by default.
+    virtual void Save(std::string suggestedName, std::string contents) = 0;
+    // `document` printed (on a desktop, as a one-page PDF file named by the user).
+    virtual void Print(std::string suggestedName, TableDocument document) = 0;
+};
+
+}  // namespace amort

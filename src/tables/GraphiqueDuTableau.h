@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ElementRefs.h"
+
+namespace amort {
+
+// The chart of a table screen: once the table is filled, `graphique` gets the plan's series
+// (plan::ChartOf) and `resumeGraphique` its text alternative. Defined after the table component,
+// so that both happen on the screen's first frame.
+class GraphiqueDuTableau : public Behaviour {
+public:
+    GraphiqueDuTableau() : Behaviour("GraphiqueDuTableau") {}
+    void Frame() override;
+
+    ChartRef graphique;
+    LabelRef resumeGraphique;
+
+private:
+    bool drawn_ = false;
+};
+
+}  // namespace amort

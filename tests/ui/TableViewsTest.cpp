@@ -1,0 +1,196 @@
+// What the table screens show beside their tables, in the real window: a click or Enter on a cell
+// explains it, the chart is drawn from the model, and export and print write their files through
+// the desktop's document service (its dialog replaced by a path the test gives).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frontend/ChartWidget.h"
+#include "frontend/DeviceDocuments.h"
+#include "frontend/MainWindow.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+#include "tables/ExportDuTableau.h"
+
+namespace amort::frontend {
+namespace {
+
+// The output of a command, or "" when it cannot run.
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class TableViewsTest : public ::testing::Test {
+protected:
+    TableViewsTest() : window_(app_.world(), app_.platform().numbers, nullptr) { window_.show(); }
+
+    // 5 years from 15/03/19, VO 700, as the form submits it.
+    void Table(bool linear, char separator = '.') {
+        app_.SetSeparator(separator);
+        app_.Open("Formulaire");
+        for (const auto& [field, text] : {std::pair{"inputTextna", "5"},
+                                          {"inputTextdaj", "15"},
+                                          {"inputTextdam", "3"},
+                                          {"inputTextdaa", "19"},
+                                          {"inputTextvo", "700"}}) {
+            app_.Type(field, text);
+        }
+        app_.Press(linear ? "PageLoad.Verification" : "PageLoad.Verification2");
+        window_.Sync();
+    }
+    template <class W>
+    W* Widget(const std::string& name) {
+        W* widget = window_.findChild<W*>(QString::fromStdString(name));
+        EXPECT_NE(widget, nullptr) << "no widget named " << name;
+        return widget;
+    }
+    void Settle() {
+        app_.world().RunFrame();
+        window_.Sync();
+    }
+
+    testing::TestApp app_;
+    MainWindow window_;
+};
+
+TEST_F(TableViewsTest, ClickOrEnterOnACellExplainsIt) {
+    Table(true);
+    QLabel* cell = Widget<QLabel>("amo2");
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Widget<QLabel>("explication")->text(),
+              QStringLiteral("Annuité 2020 = VO × taux = 700 × 0.2 = 140"));
+    EXPECT_TRUE(Widget<QWidget>("ExplicationDuTableau.Fermer")->isVisibleTo(&window_));
+
+    QLabel* next = Widget<QLabel>("cumamo2");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Cumul 2020 =")));
+
+    // An empty cell leaves the panel; the close button brings the introduction back.
+    QTest::mouseClick(Widget<QLabel>("amo9"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Cumul 2020 =")));
+    QTest::mouseClick(Widget<QPushButton>("ExplicationDuTableau.Fermer"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(
+        Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Amortissement constant")));
+    EXPECT_FALSE(Widget<QWidget>("ExplicationDuTableau.Fermer")->isVisibleTo(&window_));
+}
+
+TEST_F(TableViewsTest, ChartIsTheModelsAndPaintsItsSeries) {
+    Table(false);
+    auto* chart = Widget<ChartWidget>("graphique");
+    ASSERT_NE(chart, nullptr);
+    const ScreenObject& object = app_.world().Get(app_.world().FindByName("graphique"));
+    EXPECT_EQ(chart->Chart(), *object.ElementAs<ChartElement>());
+    ASSERT_EQ(chart->Chart().series.size(), 3u) << "bars, the degressive VNA and the linear VNA";
+    EXPECT_EQ(chart->accessibleDescription().toStdString(), chart->Chart().summary);
+
+    // Each series' colour is on the picture.
+    chart->resize(400, 300);
+    const QImage picture = chart->grab().toImage();
+    for (const QRgb colour : {0xff90caf9u, 0xff1565c0u, 0xffef6c00u}) {
+        bool found = false;
+        for (int y = 0; y < picture.height() && !found; ++y) {
+            for (int x = 0; x < picture.width() && !found; ++x) {
+                found = picture.pixel(x, y) == colour;
+            }
+        }
+        EXPECT_TRUE(found) << "no pixel of colour " << std::hex << colour;
+    }
+}
+
+TEST_F(TableViewsTest, ExportWritesTheChosenFileAndAFailureWarnsInFrench) {
+    testing::TempDir folder;
+    DeviceDocuments documents;
+    Table(true, ',');
+    const std::string csv = app_.world().Single<ExportDuTableau>().Csv();
+
+    QString asked;
+    QStringList warnings;
+    std::filesystem::path target = folder / "plan.csv";
+    documents.SetPathPicker([&](const QString&, const QString& path, const QString&) {
+        asked = path;
+        return QString::fromStdString(target.string());
+    });
+    documents.SetWarning([&](const QString& message) { warnings << message; });
+    documents.Save("amortissement-lineaire.csv", csv);
+    EXPECT_TRUE(asked.isEmpty()) << "the dialog waits until the action has ended";
+    QApplication::processEvents();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("/amortissement-lineaire.csv")))
+        << asked.toStdString();
+    EXPECT_EQ(Contents(target), csv);
+    EXPECT_TRUE(warnings.isEmpty());
+
+    // A folder in the way: the file is not written, the user is told, the folder stays.
+    target = folder / "dossier";
+    std::filesystem::create_directory(target);
+    documents.Save("amortissement-lineaire.csv", csv);
+    QApplication::processEvents();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("n'a pas pu être enregistré")));
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
+TEST_F(TableViewsTest, PrintIsOneA4PageWithEveryNetValue) {
+    if (Output("command -v pdftotext pdfinfo").empty()) GTEST_SKIP() << "poppler-utils missing";
+    testing::TempDir folder;
+    for (const bool linear : {true, false}) {
+        Table(linear, ',');
+        const TableDocument document = app_.world().Single<ExportDuTableau>().Document();
+        const std::filesystem::path pdf = folder / (linear ? "l.pdf" : "d.pdf");
+        ASSERT_TRUE(
+            DeviceDocuments::PrintTo(QString::fromStdString(pdf.string()), document).isEmpty());
+        const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+        std::istringstream pages(info.substr(std::min(info.find("Pages:"), info.size())));
+        std::string word;
+        int count = 0;
+        pages >> word >> count;
+        EXPECT_EQ(count, 1) << info;
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+        EXPECT_NE(text.find(linear ? "Tableau linéaire" : "Tableau dégressif"), std::string::npos);
+        for (int r = 1; r <= 11; ++r) {
+            const std::string vna = app_.Label("vna" + std::to_string(r));
+            if (vna.empty()) continue;
+            EXPECT_NE(text.find(vna), std::string::npos) << "no " << vna << " in\n" << text;
+        }
+        if (const char* keep = std::getenv("AMORT_KEEP_PDF")) {
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        if (!linear) {
+            EXPECT_NE(text.find("Taux retenu"), std::string::npos) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace amort::frontend
