@@ -3,7 +3,6 @@
 
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
-#include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
 #include "frontend/PaintTrace.h"
 
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
     amort::frontend::DeveloperMode developer(
         app, amort::frontend::DeveloperOptions::Parse(QApplication::arguments()));
     if (const auto status = developer.RunBeforeLoop()) return *status;
-    app.driver().SetAfterFrame([&developer] { developer.AfterFrame(); });
+    developer.KeepStateFile();
     amort::frontend::InstallPaintTrace(&app.window(), [&app] { return app.world().ActiveName(); });
     app.Start();
     return QApplication::exec();

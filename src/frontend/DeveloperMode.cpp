@@ -131,11 +131,14 @@ std::string DeveloperMode::State() {
     return state.dump();
 }
 
-void DeveloperMode::AfterFrame() {
+void DeveloperMode::KeepStateFile() {
     if (options_.state.isEmpty()) return;
-    constexpr int kFramesBetweenStates = 6;  // ten times a second is plenty for a test to poll
-    if (++framesSinceState_ < kFramesBetweenStates) return;
-    framesSinceState_ = 0;
+    stateTimer_.setInterval(100);  // ten times a second is plenty for a test to poll
+    QObject::connect(&stateTimer_, &QTimer::timeout, [this] { WriteState(); });
+    stateTimer_.start();
+}
+
+void DeveloperMode::WriteState() {
     std::string state = State();
     if (state == lastState_) return;
     // Written whole and renamed into place, so a reader never sees half a file.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,9 @@ public:
     // Runs the script and takes the screenshot, if asked. Returns the exit status when the app
     // is to end now, nullopt to go on into the loop.
     std::optional<int> RunBeforeLoop();
-    // After every frame: refreshes the state file, if asked (a few times a second).
-    void AfterFrame();
+    // While the loop runs: refreshes the state file, if asked, ten times a second; on a timer of
+    // its own, since a scroll or a typed key changes the window without a frame.
+    void KeepStateFile();
 
     void SetDecimalSeparator(char separator) override;
     void SetReachability(Reachability state) override;
@@ -54,7 +56,8 @@ private:
 
     AppSession& app_;
     DeveloperOptions options_;
-    int framesSinceState_ = 0;
+    void WriteState();
+    QTimer stateTimer_;
     std::string lastState_;
 };
 
