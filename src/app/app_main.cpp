@@ -3,11 +3,13 @@
 
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
+#include "frontend/DeviceReachability.h"
 #include "frontend/MainWindow.h"
 #include "frontend/PaintTrace.h"
 
 // amortissements: the app in its phone-sized window.
 int main(int argc, char** argv) {
+    amort::frontend::DeviceReachability::PreferNetlink();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Amortissements"));
     QApplication::setApplicationDisplayName(QStringLiteral("Amortissements"));

@@ -2,6 +2,7 @@
 
 #ifdef __linux__
 #include <gio/gio.h>
+#include <stdlib.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -28,8 +29,14 @@ void OnMeteredChanged(GObject*, GParamSpec*, gpointer self) {
 
 }  // namespace
 
+DeviceReachability::DeviceReachability() = default;
+
+void DeviceReachability::Connect() {
+    std::call_once(connected_, [this] { ConnectOnce(); });
+}
+
 #ifdef __linux__
-DeviceReachability::DeviceReachability() {
+void DeviceReachability::ConnectOnce() {
     // The default monitor is a process-wide singleton; it attaches its sources to the default
     // main context.
     auto* monitor = g_network_monitor_get_default();
@@ -51,7 +58,13 @@ DeviceReachability::DeviceReachability() {
     }
 }
 
+void DeviceReachability::PreferNetlink() {
+    // Not over a choice of the user's.
+    setenv("GIO_USE_NETWORK_MONITOR", "netlink", 0);
+}
+
 DeviceReachability::~DeviceReachability() {
+    if (monitor_ == nullptr) return;
     if (glibThread_.joinable()) {
         g_main_loop_quit(static_cast<GMainLoop*>(glibLoop_));
         glibThread_.join();
@@ -75,7 +88,9 @@ Reachability DeviceReachability::FromDevice() const {
     return Reachability::ReachableViaLocalAreaNetwork;
 }
 #else
-DeviceReachability::DeviceReachability() {
+void DeviceReachability::PreferNetlink() {}
+
+void DeviceReachability::ConnectOnce() {
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     reported_.store(FromDevice());
     if (QNetworkInformation* info = QNetworkInformation::instance()) {
@@ -105,6 +120,7 @@ Reachability DeviceReachability::FromDevice() const {
 #endif
 
 void DeviceReachability::DeviceChanged() {
+    Connect();
     const Reachability reported = FromDevice();
     // Direct on the main thread, queued from GLib's thread; a report still queued when this
     // object goes is dropped with the receiver.
@@ -113,10 +129,12 @@ void DeviceReachability::DeviceChanged() {
 }
 
 Reachability DeviceReachability::Current() {
+    Connect();
     return Effective(override_.load(), reported_.load());
 }
 
 void DeviceReachability::Override(std::optional<Reachability> state) {
+    Connect();
     Set(state ? static_cast<int>(*state) : -1, reported_.load());
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -11,7 +12,8 @@
 namespace amort::frontend {
 
 // The device's internet reachability, as it last reported it: the platform tells of every change
-// and nothing is polled.
+// and nothing is polled. The platform's monitor is created once, at the first question (the
+// first screen needs none, so the window's start does not wait for it).
 //
 // On Linux it comes from GLib's GNetworkMonitor, created once: it follows the routing table
 // through netlink (or NetworkManager) and emits `network-changed` within milliseconds of a
@@ -21,6 +23,12 @@ namespace amort::frontend {
 // signals are the source elsewhere; on Linux its glib backend keeps the state it saw at start-up.
 class DeviceReachability : public ReachabilitySource {
 public:
+    // On Linux: the default monitor is to be GLib's netlink one, which reads the kernel's
+    // routing table itself, rather than NetworkManager's, which GLib tries first over D-Bus with
+    // a thread of its own for what the app does not show (a metered network, reachable all the
+    // same). Sets the environment: call it first thing in main(), before any thread starts.
+    static void PreferNetlink();
+
     DeviceReachability();
     ~DeviceReachability() override;
     DeviceReachability(const DeviceReachability&) = delete;
@@ -42,6 +50,8 @@ public:
     void DeviceChanged();
 
 private:
+    void Connect();
+    void ConnectOnce();
     Reachability FromDevice() const;
     // Makes (pinned, reported) the state Current() answers from, on the main thread.
     void Set(int pinned, Reachability reported);
@@ -50,6 +60,7 @@ private:
     void* glibLoop_ = nullptr;  // GMainLoop* of the thread, when there is one
     unsigned long changedHandler_ = 0;
     unsigned long meteredHandler_ = 0;
+    std::once_flag connected_;
     std::atomic<int> override_{-1};
     std::atomic<Reachability> reported_{Reachability::NotReachable};
     std::function<void()> onChanging_;

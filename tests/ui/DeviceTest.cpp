@@ -12,6 +12,7 @@ namespace {
 // event loop does it on Linux, so the app needs no thread of its own for GLib's loop.
 TEST(DeviceReachability, QtsEventLoopIteratesGlibsContext) {
     DeviceReachability reachability;
+    reachability.Current();  // the monitor is set up at the first question
     EXPECT_FALSE(reachability.RunsGlibThread());
 }
 
