@@ -1,11 +1,12 @@
 #include "frontend/DeviceReachability.h"
 
 #ifdef __linux__
-#include <gio/gio.h>
 #include <stdlib.h>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+
+#include "frontend/GioLibrary.h"
 #else
 #include <QNetworkInformation>
 #endif
@@ -37,15 +38,23 @@ void DeviceReachability::Connect() {
 
 #ifdef __linux__
 void DeviceReachability::ConnectOnce() {
+    const GioLibrary* gio = GioLibrary::Get();
+    if (gio == nullptr) {
+        // Nothing to ask: the checks that need the internet let the user go on.
+        reported_.store(Reachability::ReachableViaLocalAreaNetwork);
+        return;
+    }
+    gio_ = gio;
     // The default monitor is a process-wide singleton; it attaches its sources to the default
     // main context.
-    auto* monitor = g_network_monitor_get_default();
+    auto* monitor = gio->networkMonitorGetDefault();
     monitor_ = monitor;
     reported_.store(FromDevice());
-    changedHandler_ =
-        g_signal_connect(monitor, "network-changed", G_CALLBACK(OnNetworkChanged), this);
+    changedHandler_ = gio->signalConnectData(
+        monitor, "network-changed", G_CALLBACK(OnNetworkChanged), this, nullptr, GConnectFlags{});
     meteredHandler_ =
-        g_signal_connect(monitor, "notify::network-metered", G_CALLBACK(OnMeteredChanged), this);
+        gio->signalConnectData(monitor, "notify::network-metered", G_CALLBACK(OnMeteredChanged),
+                               this, nullptr, GConnectFlags{});
     // Without GLib's loop under Qt's, nothing would read the monitor's netlink socket: GLib's
     // own loop runs on a thread of its own, asleep until the socket has news.
     auto* dispatcher = QAbstractEventDispatcher::instance(
@@ -70,19 +79,19 @@ DeviceReachability::~DeviceReachability() {
         glibThread_.join();
         g_main_loop_unref(static_cast<GMainLoop*>(glibLoop_));
     }
-    auto* monitor = static_cast<GNetworkMonitor*>(monitor_);
-    g_signal_handler_disconnect(monitor, changedHandler_);
-    g_signal_handler_disconnect(monitor, meteredHandler_);
+    const auto* gio = static_cast<const GioLibrary*>(gio_);
+    gio->signalHandlerDisconnect(monitor_, changedHandler_);
+    gio->signalHandlerDisconnect(monitor_, meteredHandler_);
 }
 
 Reachability DeviceReachability::FromDevice() const {
+    const auto* gio = static_cast<const GioLibrary*>(gio_);
     auto* monitor = static_cast<GNetworkMonitor*>(monitor_);
-    if (monitor == nullptr || !g_network_monitor_get_network_available(monitor)) {
-        return Reachability::NotReachable;
-    }
+    if (gio == nullptr || monitor == nullptr) return reported_.load();
+    if (!gio->networkAvailable(monitor)) return Reachability::NotReachable;
     // GLib knows no link types; a metered network is what NetworkManager reports for mobile
     // broadband, so it stands for the carrier's data network.
-    if (g_network_monitor_get_network_metered(monitor)) {
+    if (gio->networkMetered(monitor)) {
         return Reachability::ReachableViaCarrierDataNetwork;
     }
     return Reachability::ReachableViaLocalAreaNetwork;

@@ -56,8 +56,9 @@ private:
     // Makes (pinned, reported) the state Current() answers from, on the main thread.
     void Set(int pinned, Reachability reported);
 
-    void* monitor_ = nullptr;   // GNetworkMonitor* on Linux, owned by GLib
-    void* glibLoop_ = nullptr;  // GMainLoop* of the thread, when there is one
+    const void* gio_ = nullptr;  // the GioLibrary on Linux, once loaded
+    void* monitor_ = nullptr;    // GNetworkMonitor* on Linux, owned by GLib
+    void* glibLoop_ = nullptr;   // GMainLoop* of the thread, when there is one
     unsigned long changedHandler_ = 0;
     unsigned long meteredHandler_ = 0;
     std::once_flag connected_;
