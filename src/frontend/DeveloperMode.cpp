@@ -199,11 +199,20 @@ std::string DeveloperMode::State() {
     return state.dump();
 }
 
-std::optional<int> DeveloperMode::AfterFrame() {
-    if (options_.state.isEmpty() || stateFailed_) return std::nullopt;
-    constexpr int kFramesBetweenStates = 6;  // ten times a second is plenty for a test to poll
-    if (++framesSinceState_ < kFramesBetweenStates) return std::nullopt;
-    framesSinceState_ = 0;
+void DeveloperMode::KeepStateFile(std::function<void(int)> end) {
+    if (options_.state.isEmpty()) return;
+    stateTimer_.setInterval(100);  // ten times a second is plenty for a test to poll
+    QObject::connect(&stateTimer_, &QTimer::timeout, [this, end = std::move(end)] {
+        if (const auto status = WriteState()) {
+            stateTimer_.stop();
+            end(*status);
+        }
+    });
+    stateTimer_.start();
+}
+
+std::optional<int> DeveloperMode::WriteState() {
+    if (stateFailed_) return std::nullopt;
     std::string state = State();
     if (state == lastState_) return std::nullopt;
     if (std::string error; !ReplaceFile(options_.state.toStdString(), state, error)) {

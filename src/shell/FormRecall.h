@@ -31,6 +31,7 @@ public:
     // The first frame after one of the actions: the form's screen has loaded (when no other load
     // came first); its fields get the texts, then the form's action runs, if one was asked for.
     void Frame() override;
+    bool WantsFrames() const override { return pending_ != Then::Nothing; }
 
     // The screen of the table form and the tag of its object.
     static constexpr const char* kFormScreen = "Formulaire";

@@ -117,6 +117,31 @@ TEST(StandInAdService, EndsPromptlyWithALoadStillWaiting) {
     EXPECT_EQ(events.load(), 0) << "the load was dropped, not finished early";
 }
 
+// No thread stands idle: a worker runs while a load is under way and ends with the last one;
+// every event, from the worker or from the closing thread, is told to whoever waits for it.
+TEST(StandInAdService, RunsItsWorkerOnlyWhileALoadIsUnderWay) {
+    headless::ManualReachability reachability;
+    StandInAdService ads(reachability, 1h);
+    std::atomic<int> told{0};
+    ads.SetOnEvent([&] { ++told; });
+    EXPECT_FALSE(ads.WorkerRunning());
+    const InterstitialHandle advert = ads.CreateInterstitial("unit");
+    EXPECT_FALSE(ads.WorkerRunning());
+    for (std::uint64_t round = 1; round <= 3; ++round) {
+        ads.LoadInterstitial(advert, AdRequest{});
+        EXPECT_TRUE(ads.WorkerRunning()) << "round " << round;
+        ads.FinishLoadingNow();
+        ASSERT_TRUE(ads.WaitForLoadedEvents(round, kEventTimeout));
+        EXPECT_FALSE(ads.WorkerRunning()) << "round " << round;
+        EXPECT_EQ(told.load(), static_cast<int>(round));
+    }
+    ads.ShowInterstitial(advert);
+    EXPECT_TRUE(ads.CloseInterstitial());
+    EXPECT_EQ(told.load(), 4);
+    EXPECT_FALSE(ads.WorkerRunning());
+    ads.SetOnEvent({});
+}
+
 // The whole round in the window: the manager's interstitial loads, the check of an exercise shows
 // it over everything with the banner hidden, and "Fermer" closes it on the main thread, the
 // banner coming back and the advert loading again.
