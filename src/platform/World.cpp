@@ -344,6 +344,7 @@ bool World::Press(ObjectId id) {
 }
 
 bool World::PressCell(std::string_view name) {
+    const InputScope input(inputObserver_);
     const ObjectId id = FindByName(name);
     const ScreenObject* object = Find(id);
     const LabelElement* label = object ? object->ElementAs<LabelElement>() : nullptr;

@@ -336,18 +336,25 @@ private:
 };
 
 TEST_F(WorldRuntime, TheInputObserverHearsOfEveryPressAndTextEvenWhenTheyFail) {
-    Screen("A", {"a"});
+    world.RegisterScreen("A", [this](ScreenBuilder& b) {
+        b.Add<Recorder>(b.Panel("a"), journal, "a");
+        b.Button(ObjectId::None, "Recorder.Touch", "go");
+        b.Pressable(b.Label("cell", ObjectId::None, "1"), "Recorder.Touch");
+        b.Label("plain", ObjectId::None, "2");
+    });
     world.LoadScreen("A");
     world.RunFrame();
     journal.clear();
     InputJournal observer(journal);
     world.SetInputObserver(&observer);
     EXPECT_TRUE(PressButton("Recorder.Touch"));
-    EXPECT_EQ(journal, (Journal{"before", "a.Touch", "after"}));
+    EXPECT_TRUE(world.PressCell("cell"));
+    EXPECT_EQ(journal, (Journal{"before", "a.Touch", "after", "before", "a.Touch", "after"}));
     journal.clear();
     EXPECT_FALSE(world.Press(world.FindByName("a")));  // not a button
+    EXPECT_FALSE(world.PressCell("plain"));            // not pressable
     EXPECT_THROW(world.SetInputText(world.FindByName("a"), "x"), MissingObject);
-    EXPECT_EQ(journal, (Journal{"before", "after", "before", "after"}));
+    EXPECT_EQ(journal, (Journal{"before", "after", "before", "after", "before", "after"}));
     world.SetInputObserver(nullptr);
 }
 

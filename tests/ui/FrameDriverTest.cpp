@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
@@ -142,6 +144,32 @@ TEST_F(Loop, AnInputFindsTheModelAtItsTimeAndGetsAFrameAtOnce) {
     EXPECT_EQ(driver.NextFrameAt(), now);
     RunUntil(now + kSecond);
     EXPECT_FALSE(driver.NextFrameAt());
+}
+
+TEST_F(Loop, ATableSleepsOnceFilledAndACellPressGetsItsFrameAndTheWindowInStep) {
+    Start("Formulaire");
+    RunUntil(kSecond);
+    for (const auto& [field, text] : {std::pair{"inputTextna", "5"},
+                                      {"inputTextdaj", "15"},
+                                      {"inputTextdam", "3"},
+                                      {"inputTextdaa", "19"},
+                                      {"inputTextvo", "700"}}) {
+        app.Type(field, text);
+    }
+    EXPECT_TRUE(app.world().Press(app.Named("PageLoad.Verification")));
+    RunUntil(2 * kSecond);
+    ASSERT_EQ(app.world().ActiveName(), "ResultatTabConstant");
+    EXPECT_FALSE(driver.NextFrameAt()) << "the filled table, its chart and its panel sleep";
+
+    const int before = wakes;
+    EXPECT_TRUE(app.world().PressCell("amo2"));
+    EXPECT_EQ(driver.NextFrameAt(), now) << "a cell press is an input";
+    RunUntil(3 * kSecond);
+    EXPECT_EQ(wakes - before, 1);
+    EXPECT_FALSE(driver.NextFrameAt());
+    const auto* shown = window.findChild<QLabel*>(QStringLiteral("explication"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), "Annuité 2020 = VO × taux = 700 × 0.2 = 140");
 }
 
 TEST_F(Loop, AWakeFromAnotherThreadPlansAFrameOnTheMainThread) {
