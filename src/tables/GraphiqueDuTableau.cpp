@@ -12,7 +12,9 @@ void GraphiqueDuTableau::Frame() {
     const RemplirLeTableau& table = world().Single<RemplirLeTableau>();
     const plan::DrawnTable* drawn = table.Drawn();
     if (drawn == nullptr) {
-        drawn_ = false;  // the table fills on its first frame
+        // The table fills on its first frame; one that has had it and kept no plan (its record
+        // failed) never will.
+        drawn_ = !table.WantsFrames();
         return;
     }
     // A fill that ended early shows less than its plan: no chart of figures the table lacks.

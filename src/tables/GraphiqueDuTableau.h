@@ -12,12 +12,14 @@ class GraphiqueDuTableau : public Behaviour {
 public:
     GraphiqueDuTableau() : Behaviour("GraphiqueDuTableau") {}
     void Frame() override;
+    // Frames only until the table has had its fill: after it, the plan never comes.
+    bool WantsFrames() const override { return !drawn_; }
 
     ChartRef graphique;
     LabelRef resumeGraphique;
 
 private:
-    bool drawn_ = false;
+    bool drawn_ = false;  // drawn, or never to be
 };
 
 }  // namespace amort

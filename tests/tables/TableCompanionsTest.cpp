@@ -2,6 +2,7 @@
 // chart of the plan, and the export and print handed to the document service.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/TestApp.h"
@@ -111,6 +112,30 @@ TEST_F(TableCompanionsTest, ChartIsThePlansAndItsSummaryIsShown) {
         ASSERT_NE(chart.ElementAs<ChartElement>(), nullptr);
         EXPECT_EQ(*chart.ElementAs<ChartElement>(), plan::ChartOf(drawn));
         EXPECT_EQ(app_.Label("resumeGraphique"), chart.ElementAs<ChartElement>()->summary);
+    }
+}
+
+// A front end that runs frames only when due must find the table screens idle: once filled,
+// after a press, and when opened without a plan to draw (its fill stops before the plan).
+TEST_F(TableCompanionsTest, TableScreensAskForNoFrameOnceDrawn) {
+    const auto idle = [this] {
+        const std::optional<Ticks> due = app_.world().NextFrameDue();
+        return !due || *due > app_.world().Now();
+    };
+    for (const bool linear : {true, false}) {
+        Table(linear);
+        EXPECT_TRUE(idle()) << (linear ? "linear" : "degressive");
+        PressCell(linear ? "amo2" : "textARetenir[3]");
+        EXPECT_TRUE(idle()) << "after a press";
+        app_.Press("ExplicationDuTableau.Fermer");
+        EXPECT_TRUE(idle()) << "after the close button";
+    }
+    for (const char* screen : {"ResultatTabConstant", "ResultatTabDegressif"}) {
+        TestApp bare;
+        bare.Open(screen);
+        bare.world().RunFrame();
+        const std::optional<Ticks> due = bare.world().NextFrameDue();
+        EXPECT_TRUE(!due || *due > bare.world().Now()) << screen << " without a form";
     }
 }
 
