@@ -1,7 +1,7 @@
 #pragma once
 
 // What the random walks through the runner share: a portable draw, the texts a user might type
-// and the names of the fields and shown buttons of the screen.
+// and the names of the fields, shown buttons and shown table cells of the screen.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -68,6 +68,19 @@ inline std::vector<std::string> NamesOf(World& world, bool buttons) {
             names.push_back(object.name);
         }
         if (!buttons && object.ElementAs<InputElement>() != nullptr) names.push_back(object.name);
+    }
+    return names;
+}
+
+// The shown pressable labels of the screen (the table cells), by name.
+inline std::vector<std::string> CellNamesOf(World& world) {
+    std::vector<std::string> names;
+    for (ObjectId id : world.Objects()) {
+        const ScreenObject& object = *world.Find(id);
+        const auto* label = object.ElementAs<LabelElement>();
+        if (label != nullptr && !label->action.empty() && world.EffectivelyShown(id)) {
+            names.push_back(object.name);
+        }
     }
     return names;
 }
