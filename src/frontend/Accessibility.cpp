@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "frontend/CellPress.h"
+
 namespace amort::frontend {
 
 namespace {
@@ -45,12 +47,34 @@ private:
     }
 };
 
+// A label pressed like a button (CellPress.h): a button a screen reader can press.
+class PressableLabel : public ShownChildren {
+public:
+    explicit PressableLabel(QWidget* label) : ShownChildren(label, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + ShownChildren::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            PressLabel(*widget());
+        } else {
+            ShownChildren::doAction(action);
+        }
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     const QVariant role = widget->property(kRoleProperty);
-    if (role.isValid())
-        return new ShownChildren(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (role.isValid()) {
+        const auto asked = static_cast<QAccessible::Role>(role.toInt());
+        if (asked == QAccessible::Button && qobject_cast<QLabel*>(widget) != nullptr) {
+            return new PressableLabel(widget);
+        }
+        return new ShownChildren(widget, asked);
+    }
     // Plain containers (panels, pages, the advert's views) and the window; the metaobject walk
     // reaches these names for our own subclasses of them too.
     if (className == QLatin1String("QWidget") || className == QLatin1String("QFrame")) {

@@ -9,7 +9,8 @@ namespace amort::frontend {
 // What screen readers are given beyond Qt's own accessible widgets: containers (and the window)
 // list only their shown children, so a hidden panel or the closed advert is not in the tree; a
 // widget marked with an accessible role (a heading, an announced message, a picture) is read
-// with that role and, for a label, its text as its name. Installed once per process.
+// with that role and, for a label, its text as its name; a label marked as a button is one that
+// can be pressed (CellPress.h), and offers the press action. Installed once per process.
 void InstallAccessibility();
 
 // Marks `widget` to be read with `role` (before it is first shown).

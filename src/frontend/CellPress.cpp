@@ -12,6 +12,7 @@ class PressFilter : public QObject {
 public:
     PressFilter(QObject* parent, std::function<void()> press)
         : QObject(parent), press_(std::move(press)) {}
+    void Press() const { press_(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,6 +43,16 @@ void MakePressable(QLabel* label, std::function<void()> press) {
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::StrongFocus);
     label->installEventFilter(new PressFilter(label, std::move(press)));
+}
+
+bool PressLabel(QWidget& label) {
+    for (QObject* child : label.children()) {
+        if (const auto* filter = dynamic_cast<const PressFilter*>(child)) {
+            filter->Press();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace amort::frontend

@@ -70,6 +70,8 @@ bool Drawn(const ScreenObject& object) {
 }
 
 QAccessible::Role LabelRole(const ScreenObject& object, const LabelElement& label) {
+    // A pressable label (the rate header) is used as a button is.
+    if (!label.action.empty()) return QAccessible::Button;
     switch (label.announcement) {
         case Announcement::Alert:
             return QAccessible::AlertMessage;

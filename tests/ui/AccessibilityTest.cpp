@@ -6,13 +6,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
 #include "support/TestApp.h"
 
@@ -95,9 +96,18 @@ TEST_F(AccessibilityTest, TabStopsOnlyOnWhatCanBeUsed) {
                 continue;
             }
             ++stops;
+            // A table is one stop, its cells reached by the arrows: the frozen columns' view
+            // laid over it takes none. A pressable label (the rate header) is a button to a
+            // screen reader, one it can press.
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(w);
+            const bool pressable = qobject_cast<QLabel*>(w) != nullptr && node != nullptr &&
+                                   node->role() == QAccessible::Button &&
+                                   node->actionInterface() != nullptr &&
+                                   node->actionInterface()->actionNames().contains(
+                                       QAccessibleActionInterface::pressAction());
             const bool usable = qobject_cast<QLineEdit*>(w) != nullptr ||
                                 qobject_cast<QPushButton*>(w) != nullptr ||
-                                qobject_cast<QTableView*>(w) != nullptr;
+                                dynamic_cast<GridTable*>(w) != nullptr || pressable;
             EXPECT_TRUE(usable) << name << ": a tab stop on " << w->metaObject()->className() << " "
                                 << w->objectName().toStdString();
         }
