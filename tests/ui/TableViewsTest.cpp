@@ -3,7 +3,9 @@
 // the desktop's document service (its dialog replaced by a path the test gives).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,9 @@
 
 #include "frontend/ChartWidget.h"
 #include "frontend/DeviceDocuments.h"
+#include "frontend/ElementLook.h"
+#include "frontend/GridCells.h"
+#include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
@@ -72,6 +77,12 @@ protected:
         app_.world().RunFrame();
         window_.Sync();
     }
+    // The explanation panel's text, once the window is seen to show it.
+    QString Explanation() {
+        const QString text = QString::fromStdString(app_.Label("explication"));
+        EXPECT_EQ(Widget<QLabel>("explication")->text(), DisplayText(text.toStdString()));
+        return text;
+    }
 
     testing::TestApp app_;
     MainWindow window_;
@@ -79,29 +90,79 @@ protected:
 
 TEST_F(TableViewsTest, ClickOrEnterOnACellExplainsIt) {
     Table(true);
-    QLabel* cell = Widget<QLabel>("amo2");
-    ASSERT_NE(cell, nullptr);
-    QTest::mouseClick(cell, Qt::LeftButton);
+    auto* grid = Widget<GridTable>("tableau.grille");
+    ASSERT_NE(grid, nullptr);
+    // A click where the view draws the cell.
+    const QModelIndex amo2 = grid->Cells().IndexOf("amo2");
+    ASSERT_TRUE(amo2.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(amo2).center());
     Settle();
-    EXPECT_EQ(Widget<QLabel>("explication")->text(),
-              QStringLiteral("Annuité 2020 = VO × taux = 700 × 0.2 = 140"));
+    EXPECT_EQ(Explanation(), QStringLiteral("Annuité 2020 = VO × taux = 700 × 0.2 = 140"));
     EXPECT_TRUE(Widget<QWidget>("ExplicationDuTableau.Fermer")->isVisibleTo(&window_));
 
-    QLabel* next = Widget<QLabel>("cumamo2");
-    next->setFocus();
-    QTest::keyClick(next, Qt::Key_Return);
+    // Enter on the current cell, moved there by the arrows from the cell clicked.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex(), grid->Cells().IndexOf("cumamo2"));
+    QTest::keyClick(grid, Qt::Key_Return);
     Settle();
-    EXPECT_TRUE(Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Cumul 2020 =")));
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Cumul 2020 =")))
+        << Explanation().toStdString();
+    EXPECT_EQ(app_.world().ActiveName(), "ResultatTabConstant") << "Enter presses nothing else";
 
-    // An empty cell leaves the panel; the close button brings the introduction back.
-    QTest::mouseClick(Widget<QLabel>("amo9"), Qt::LeftButton);
+    // The period stays in view in a view of its own, laid over the first column.
+    const QModelIndex date3 = grid->Cells().IndexOf("date3");
+    QTest::mouseClick(grid->Frozen().viewport(), Qt::LeftButton, {},
+                      grid->Frozen().visualRect(date3).center());
     Settle();
-    EXPECT_TRUE(Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Cumul 2020 =")));
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Période"))) << Explanation().toStdString();
+
+    // A click on a column's title presses no cell.
+    const QString shown = Explanation();
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->columnViewportPosition(3) + 4, 4));
+    Settle();
+    EXPECT_EQ(Explanation(), shown);
+
+    // The rate header is a label of its own: a click, Enter, or a screen reader's press.
+    auto* rate = Widget<QLabel>("textTaux");
+    QTest::mouseClick(rate, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Taux linéaire")))
+        << Explanation().toStdString();
     QTest::mouseClick(Widget<QPushButton>("ExplicationDuTableau.Fermer"), Qt::LeftButton);
     Settle();
-    EXPECT_TRUE(
-        Widget<QLabel>("explication")->text().startsWith(QStringLiteral("Amortissement constant")));
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Taux linéaire")));
+    QTest::mouseClick(Widget<QPushButton>("ExplicationDuTableau.Fermer"), Qt::LeftButton);
+    Settle();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(rate);
+    ASSERT_NE(reader->actionInterface(), nullptr);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Taux linéaire")));
+
+    // The close button brings the introduction back.
+    QTest::mouseClick(Widget<QPushButton>("ExplicationDuTableau.Fermer"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Explanation().startsWith(QStringLiteral("Amortissement constant")));
     EXPECT_FALSE(Widget<QWidget>("ExplicationDuTableau.Fermer")->isVisibleTo(&window_));
+}
+
+TEST_F(TableViewsTest, EnterOnTheDegressiveRateColumnsExplainsTheRate) {
+    Table(false);
+    auto* rates = Widget<GridTable>("taux.grille");
+    ASSERT_NE(rates, nullptr);
+    rates->setFocus();
+    rates->setCurrentIndex(rates->Cells().IndexOf("textARetenir[3]"));
+    QTest::keyClick(rates, Qt::Key_Enter);
+    Settle();
+    const QString explained = Explanation();
+    EXPECT_TRUE(explained.endsWith(
+        QStringLiteral("taux retenu = le plus grand = 0.5 : passage au linéaire")))
+        << explained.toStdString();
 }
 
 TEST_F(TableViewsTest, ChartIsTheModelsAndPaintsItsSeries) {
