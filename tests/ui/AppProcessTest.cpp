@@ -301,11 +301,23 @@ TEST(AppProcess, AKeyboardAloneReachesBothTablesAndSolvesAnExercise) {
     }
     ASSERT_TRUE(on("ResultatTabConstant"));
     EXPECT_TRUE(app.Poll([](const Json& s) { return s["labels"]["vna6"] == "-0.00003051758=0"; }));
-    // "< Menu", the table, then the other table's button.
-    ASSERT_TRUE(keys("Tab Tab Tab Return"));
+    // "< Menu", the rate header, then the table, whose first cell the keyboard starts on: the
+    // arrows to the second annuity, Enter explains it.
+    ASSERT_TRUE(keys("Tab Tab Tab Right Right Right Down Return"));
+    EXPECT_TRUE(app.Poll([](const Json& s) {
+        return s["labels"]["explication"] == "Annuité 2020 = VO × taux = 700 × 0.2 = 140";
+    })) << "Enter on a cell of the table explains it";
+    // From the table: the explanation's close button, export, print, the other table's button.
+    ASSERT_TRUE(keys("Tab Tab Tab Tab Return"));
     ASSERT_TRUE(on("ResultatTabDegressif"));
-    // "< Menu", the two tables, the other table's button, then "Modifier".
-    ASSERT_TRUE(keys("Tab Tab Tab Tab Tab space"));
+    // The rate columns, from their first cell to the rate retained in year 4.
+    ASSERT_TRUE(keys("Tab Tab Right Right Right Down Down Down Return"));
+    EXPECT_TRUE(app.Poll([](const Json& s) {
+        return s["labels"]["explication"].get<std::string>().ends_with(
+            "taux retenu = le plus grand = 0.5 : passage au linéaire");
+    })) << "Enter on a rate explains it";
+    // Then the plan, the close button, export, print, the other table's button and "Modifier".
+    ASSERT_TRUE(keys("Tab Tab Tab Tab Tab Tab space"));
     ASSERT_TRUE(on("Formulaire"));
     EXPECT_TRUE(app.Poll([](const Json& s) {
         return s["fields"]["inputTextvo"] == "700" && s["fields"]["inputTextna"] == "5";
