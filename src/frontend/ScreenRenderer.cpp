@@ -22,6 +22,7 @@
 #include "frontend/PictureWidget.h"
 #include "frontend/RefusalCaption.h"
 #include "frontend/SideScrollArea.h"
+#include "frontend/StackingRow.h"
 #include "platform/ScreenKeys.h"
 #include "platform/World.h"
 
@@ -346,6 +347,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             scroll->setWidget(content);
             if (nested) content->installEventFilter(scroll);
             widget = scroll;
+        } else if (container->layout == Layout::Row && asSlot->scrolls) {
+            // A row in the page, which can grow downwards: stacked rather than wider than the
+            // screen when narrow. The heading bar above the page stays a row.
+            widget = new QWidget(parent);
+            asSlot->widget = widget;
+            asSlot->box = new StackingRow(widget, container->spacing);
         } else {
             widget = new QWidget(parent);
             asSlot->widget = widget;

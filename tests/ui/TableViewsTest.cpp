@@ -165,6 +165,32 @@ TEST_F(TableViewsTest, EnterOnTheDegressiveRateColumnsExplainsTheRate) {
         << explained.toStdString();
 }
 
+// The export and print buttons go side by side where they fit and one under the other where
+// they do not: the page never grows wider than the window, and both show whole.
+TEST_F(TableViewsTest, TheExportButtonsStackRatherThanWidenThePage) {
+    for (const int width : {412, 360, 320}) {
+        SCOPED_TRACE(width);
+        window_.resize(width, MainWindow::kDefaultHeight);
+        Table(false);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* page = Widget<QWidget>("body.column");
+        auto* exporter = Widget<QPushButton>("ExportDuTableau.Exporter");
+        auto* printer = Widget<QPushButton>("ExportDuTableau.Imprimer");
+        ASSERT_TRUE(page && exporter && printer);
+        const QRect area = page->rect();
+        for (QPushButton* button : {exporter, printer}) {
+            const QRect box(button->mapTo(page, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area.contains(box)) << button->objectName().toStdString();
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_GE(button->height(), button->sizeHint().height());
+        }
+        EXPECT_LE(page->width(), width) << "the page is wider than the window";
+        const bool sideBySide = exporter->y() == printer->y();
+        EXPECT_EQ(sideBySide, width == 412);
+        EXPECT_FALSE(exporter->geometry().intersects(printer->geometry()));
+    }
+}
+
 TEST_F(TableViewsTest, ChartIsTheModelsAndPaintsItsSeries) {
     Table(false);
     auto* chart = Widget<ChartWidget>("graphique");
