@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
 #include "support/TestApp.h"
+#include "tables/TablesHarness.h"
 
 namespace amort::frontend {
 namespace {
@@ -149,13 +149,7 @@ TEST_F(Loop, AnInputFindsTheModelAtItsTimeAndGetsAFrameAtOnce) {
 TEST_F(Loop, ATableSleepsOnceFilledAndACellPressGetsItsFrameAndTheWindowInStep) {
     Start("Formulaire");
     RunUntil(kSecond);
-    for (const auto& [field, text] : {std::pair{"inputTextna", "5"},
-                                      {"inputTextdaj", "15"},
-                                      {"inputTextdam", "3"},
-                                      {"inputTextdaa", "19"},
-                                      {"inputTextvo", "700"}}) {
-        app.Type(field, text);
-    }
+    testing::Fill(app, testing::ValidForm());
     EXPECT_TRUE(app.world().Press(app.Named("PageLoad.Verification")));
     RunUntil(2 * kSecond);
     ASSERT_EQ(app.world().ActiveName(), "ResultatTabConstant");
