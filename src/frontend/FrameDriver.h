@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -54,7 +55,12 @@ public:
 
     static constexpr qint64 kMinFrameNanoseconds = 16'000'000;
 
+protected:
+    // Wake's event.
+    void customEvent(QEvent* event) override;
+
 private:
+    static QEvent::Type WakeEvent();
     void BeforeInput() override;
     void AfterInput() override;
     // Brings the model to the time measured now.
