@@ -1,6 +1,5 @@
 #include "frontend/FrameDriver.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "frontend/MainWindow.h"
@@ -51,22 +50,14 @@ Ticks FrameDriver::TicksBetween(qint64 fromNanoseconds, qint64 toNanoseconds) {
 }
 
 void FrameDriver::Wake() {
-    // An empty event, which the main thread does not read (customEvent): nothing made on the
-    // calling thread is read on the main thread but by Qt's own queue. (A queued functor would
-    // be, and Qt orders its queue with locks ThreadSanitizer does not see.)
-    QCoreApplication::postEvent(this, new QEvent(WakeEvent()));
-}
-
-QEvent::Type FrameDriver::WakeEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-void FrameDriver::customEvent(QEvent* /*wake*/) {
-    // The only event of a user type posted to the driver is Wake's.
-    if (!running_) return;
-    wakeAsked_ = true;
-    Plan();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!running_) return;
+            wakeAsked_ = true;
+            Plan();
+        },
+        Qt::QueuedConnection);
 }
 
 void FrameDriver::CatchUp() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -55,12 +54,7 @@ public:
 
     static constexpr qint64 kMinFrameNanoseconds = 16'000'000;
 
-protected:
-    // Wake's event.
-    void customEvent(QEvent* event) override;
-
 private:
-    static QEvent::Type WakeEvent();
     void BeforeInput() override;
     void AfterInput() override;
     // Brings the model to the time measured now.
