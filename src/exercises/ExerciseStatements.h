@@ -73,7 +73,9 @@ inline constexpr DatedVnaStatement kDatedVnaStatement{.acquisitionMonth = 4,
                                                       .saleMonth = 9,
                                                       .saleYear = 18,
                                                       .salePrice = 50};
-inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 120,
+// The machine costs 144 including tax, 120 excluding it: with 48 of CumAmo over 5 years it has been
+// in use 24 months, since 01/1/18.
+inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 144,
                                                         .machineYears = 5,
                                                         .machineCumAmo = 48,
                                                         .furnitureMonth = 7,

@@ -50,6 +50,10 @@ std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
     const std::int32_t amount = figures.Integer(mtAquis);
     const std::int32_t depreciation = figures.Integer(amoImobi);
     if (amount < depreciation) return kMontant;
+    // The months of use rest on the VO excluding tax, and the CumAmo of an asset cannot exceed
+    // its VO.
+    const float voHt = TaxExcluded(figures.Float(mtAquis), figures.Numbers()).value;
+    if (static_cast<double>(voHt) < static_cast<double>(depreciation)) return kMontant;
     const std::int32_t month = figures.Integer(dvnam);
     if (month > 12 || month < 1) return messages::kMoisEntre1Et12;
     const std::int32_t year = figures.Integer(dvnaa);
@@ -71,12 +75,10 @@ std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
 void Keyboard34::WriteSolution(ExerciseFigures& figures) {
     SolutionRows rows(views.resultatExercice);
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
-    WriteTaxExcludedVo(rows, figures, mtAquis);
-    rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + mtAquis.Text() + "*" +
+    const float voHt = WriteTaxExcludedVo(rows, figures, mtAquis).value;
+    rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + figures.Text(voHt) + "*" +
                 figures.Text(taux) + ")\r\n";
-    const float amortissement = figures.Float(amoImobi) * 12.0f;
-    const float base = taux * figures.Float(mtAquis);
-    const float h = amortissement / base;
+    const float h = MonthsFromCumAmo(figures.Float(amoImobi), taux, voHt);
     rows << "NombreDeMoisDutilisation = " + figures.Text(h) + ".\r\n";
 
     // Whole years off the months of use; exactly 12 months stay 12. The loop also stops once the

@@ -93,12 +93,10 @@ void KeyboardInput::WriteSolution(ExerciseFigures& figures) {
 void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
     SolutionRows rows(views.resultatExercice);
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
-    WriteTaxExcludedVo(rows, figures, mtAquis);
     // The original value excluding tax is carried as its text, and every figure after it starts
     // from that text read back, so what is shown is what is used.
-    const std::string voText = figures.Text(figures.Float(mtAquis) / 1.2f);
-    const float vo = figures.Float(voText);
-    rows << "VO = " + figures.Text(vo) + "\r\n";
+    const TaxExcludedVo vo = WriteTaxExcludedVo(rows, figures, mtAquis);
+    const std::string& voText = vo.text;
 
     rows << CalculeCumAmoRow("", "");
     // From the first day of the acquisition month through 31 December of the following year.
@@ -106,12 +104,12 @@ void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
     rows << "Du: 01/" + dam.Text() + "/" + daa.Text() + ", Au: 31/12/" +
                 WholeText(std::int64_t{figures.Integer(daa)} + 1) + ": Nombre de mois est " +
                 WholeText(n1) + ".\r\n";
-    WriteStage(rows, figures, {"", "", "3-VNA = VO-CumAmo", n1, taux}, voText, vo);
+    WriteStage(rows, figures, {"", "", "3-VNA = VO-CumAmo", n1, taux}, voText, vo.value);
 
     rows << kVnaDeLaDateDeVenteRow;
     const std::int64_t n2 = WriteMonthsToSale(rows, figures);
     rows << CalculeCumAmoRow("", "");
-    const float vna2 = WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo);
+    const float vna2 = WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo.value);
     WriteSaleResult(rows, figures, "", mtVente, vna2);
 }
 

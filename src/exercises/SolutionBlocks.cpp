@@ -36,10 +36,27 @@ float WriteTaux(SolutionRows& rows, ExerciseFigures& figures, const InputRef& du
     return taux;
 }
 
-void WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures, const InputRef& mtAquis) {
+TaxExcludedVo TaxExcluded(float amount, const NumberFormat& numbers) {
+    TaxExcludedVo vo;
+    vo.text = FloatText(amount / 1.2f, numbers);
+    vo.value = FloatParse(vo.text, numbers);
+    return vo;
+}
+
+TaxExcludedVo WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures,
+                                 const InputRef& mtAquis) {
     rows << "2-Pour calculer le CUM AMO,le montant d'aquisition doit etre HT.\r\n";
     rows << "Donc VO = MT D'aquisition/1.2\r\n";
     rows << "VO = " + IntegerText(figures.Integer(mtAquis)) + "/1.2\r\n";
+    TaxExcludedVo vo = TaxExcluded(figures.Float(mtAquis), figures.Numbers());
+    rows << "VO = " + figures.Text(vo.value) + "\r\n";
+    return vo;
+}
+
+float MonthsFromCumAmo(float cumAmo, float taux, float vo) {
+    const float amortissement = cumAmo * 12.0f;
+    const float base = taux * vo;
+    return amortissement / base;
 }
 
 float WriteVoFromVna(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,

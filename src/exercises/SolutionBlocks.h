@@ -23,9 +23,23 @@ inline constexpr const char* kVnaDeLaDateDeVenteRow =
 float WriteTaux(SolutionRows& rows, ExerciseFigures& figures, const InputRef& dureeAnnee,
                 std::string_view indent);
 
+// The original value excluding tax of an amount that includes it: the single-precision quotient
+// by 1.2 as float text, and that text read back, the value every later figure starts from (what
+// is shown is what is used).
+struct TaxExcludedVo {
+    std::string text;
+    float value = 0;
+};
+TaxExcludedVo TaxExcluded(float amount, const NumberFormat& numbers);
+
 // The announcement that the amount is taken excluding tax, down to "VO = <amount>/1.2" with the
-// amount's integer parse.
-void WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures, const InputRef& mtAquis);
+// amount's integer parse, then "VO = <VO HT>". Returns the VO HT.
+TaxExcludedVo WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures,
+                                 const InputRef& mtAquis);
+
+// Months of use of a linearly depreciated asset from its accumulated depreciation:
+// (cumAmo × 12) ÷ (taux × vo), the two products formed first.
+float MonthsFromCumAmo(float cumAmo, float taux, float vo);
 
 // From VNA = VO-VO*D down to "Donc VO = <VO>", each row after `indent`: VO is the float parse of
 // `vna` ÷ (1 − D), read once the rows before it are written. Returns VO.
