@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace amort {
@@ -83,9 +84,21 @@ inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 144,
                                                         .furnitureYears = 10,
                                                         .furnitureVna = 65};
 
+// A statement of any of the four exercises.
+using Statement = std::variant<SaleStatement, DatedVnaStatement, TwoAssetsStatement>;
+
 // The paragraphs of the statement, in the order they are shown.
 std::vector<std::string> StatementLines(const SaleStatement& statement);
 std::vector<std::string> StatementLines(const DatedVnaStatement& statement);
 std::vector<std::string> StatementLines(const TwoAssetsStatement& statement);
+std::vector<std::string> StatementLines(const Statement& statement);
+
+// What a student types into one input field of the exercise, read from the statement.
+struct StatementFigure {
+    const char* field;  // the exercise component's field
+    std::string text;
+};
+// Every field of the exercise's screen with its figure, in the order the screen shows them.
+std::vector<StatementFigure> StatementFigures(const Statement& statement);
 
 }  // namespace amort

@@ -43,7 +43,8 @@ void Keyboard34::Verification() {
 
 void Keyboard34::Resultat() {
     ExerciseFigures figures(Numbers());
-    WriteSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteSolution(rows, figures);
 }
 
 std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
@@ -72,8 +73,7 @@ std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
     return std::nullopt;
 }
 
-void Keyboard34::WriteSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures Keyboard34::WriteSolution(SolutionRows& rows, ExerciseFigures& figures) {
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
     const float voHt = WriteTaxExcludedVo(rows, figures, mtAquis).value;
     rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + figures.Text(voHt) + "*" +
@@ -92,8 +92,9 @@ void Keyboard34::WriteSolution(ExerciseFigures& figures) {
         ++years;
     }
     const float month = (12.0f - rest) + 1.0f;
-    rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" +
-                WholeText(19 - years) + "\r\n";
+    const std::int64_t year = 19 - years;
+    rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" + WholeText(year) +
+                "\r\n";
     rows << kVoEgaleCumAmoPlusVnaRow;
     rows << "VNA = VO - CumAmo\r\n";
     rows << "VNA == VO-VO*Taux*nombredeMoisDutilisation/12\r\n";
@@ -110,6 +111,7 @@ void Keyboard34::WriteSolution(ExerciseFigures& figures) {
     rows << "Donc CumAMO = " + figures.Text(vo) + "-" + vnaImo.Text() + "\r\n";
     const float cumAmo = vo - figures.Float(vnaImo);
     rows << "CumAmo=" + figures.Text(cumAmo) + "\r\n";
+    return TwoAssetsFigures{month, year, vo};
 }
 
 }  // namespace amort

@@ -35,15 +35,17 @@ void KeyboardInput::Verification2() {
 
 void KeyboardInput::Resultat() {
     ExerciseFigures figures(Numbers());
-    WriteSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteSolution(rows, figures);
 }
 
 void KeyboardInput::Resultat2() {
     ExerciseFigures figures(Numbers());
-    WriteTaxIncludedSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteTaxIncludedSolution(rows, figures);
 }
 
-void KeyboardInput::Check(void (KeyboardInput::*solution)(ExerciseFigures&)) {
+void KeyboardInput::Check(Solution solution) {
     RunCheck(world(), views, {dam, daa, dvm, dva, mtAquis, mtVente, dureeAnnee},
              std::bind_front(&KeyboardInput::Tests, this), std::bind_front(solution, this));
 }
@@ -79,19 +81,18 @@ std::int64_t KeyboardInput::WriteMonthsToSale(SolutionRows& rows, ExerciseFigure
     return months;
 }
 
-void KeyboardInput::WriteSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures KeyboardInput::WriteSolution(SolutionRows& rows, ExerciseFigures& figures) {
     const std::int64_t n = WriteMonthsToSale(rows, figures);
     rows << CalculeCumAmoRow("", "");
     rows << "-Taux = 1/Nombre d'annee = 1/" + dureeAnnee.Text() + "\r\n";
     const float taux = 1.0f / figures.Float(dureeAnnee);
     // The purchase amount is the original value, shown as typed.
-    const float vna = WriteStage(rows, figures, {"", "-", kDoncVna, n, taux}, mtAquis);
-    WriteSaleResult(rows, figures, "", mtVente, vna);
+    const StageFigures stage = WriteStage(rows, figures, {"", "-", kDoncVna, n, taux}, mtAquis);
+    return WriteSaleResult(rows, figures, "", mtVente, n, stage);
 }
 
-void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures KeyboardInput::WriteTaxIncludedSolution(SolutionRows& rows,
+                                                        ExerciseFigures& figures) {
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
     // The original value excluding tax is carried as its text, and every figure after it starts
     // from that text read back, so what is shown is what is used.
@@ -109,8 +110,9 @@ void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
     rows << kVnaDeLaDateDeVenteRow;
     const std::int64_t n2 = WriteMonthsToSale(rows, figures);
     rows << CalculeCumAmoRow("", "");
-    const float vna2 = WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo.value);
-    WriteSaleResult(rows, figures, "", mtVente, vna2);
+    const StageFigures sale =
+        WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo.value);
+    return WriteSaleResult(rows, figures, "", mtVente, n2, sale);
 }
 
 }  // namespace amort

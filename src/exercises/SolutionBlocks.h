@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "exercises/ExerciseFigures.h"
+#include "exercises/SolutionFigures.h"
 #include "exercises/SolutionRows.h"
 #include "platform/ElementRefs.h"
 
@@ -61,17 +62,26 @@ struct DepreciationStage {
     float taux = 0;
 };
 
-// Writes the stage from a VO already computed, shown as `voShown`; returns the VNA.
-float WriteStage(SolutionRows& rows, ExerciseFigures& figures, const DepreciationStage& stage,
-                 std::string_view voShown, float vo);
+// What a stage ends with.
+struct StageFigures {
+    float vo = 0;
+    float cumAmo = 0;
+    float vna = 0;
+};
+
+// Writes the stage from a VO already computed, shown as `voShown`.
+StageFigures WriteStage(SolutionRows& rows, ExerciseFigures& figures,
+                        const DepreciationStage& stage, std::string_view voShown, float vo);
 // Writes the stage from a VO typed into `typedVo`, shown as typed and read by float parse once the
-// first row is written; returns the VNA.
-float WriteStage(SolutionRows& rows, ExerciseFigures& figures, const DepreciationStage& stage,
-                 const InputRef& typedVo);
+// first row is written.
+StageFigures WriteStage(SolutionRows& rows, ExerciseFigures& figures,
+                        const DepreciationStage& stage, const InputRef& typedVo);
 
 // "-Le resultat = Prix De Vente-VNA" and "Le resultat=<price as typed>-<VNA>=<result>", the result
 // being the float parse of the price minus the VNA. The last row of a solution: no line break.
-void WriteSaleResult(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,
-                     const InputRef& salePrice, float vna);
+// Returns the sale's figures: the stage's, the price and the result.
+SaleFigures WriteSaleResult(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,
+                            const InputRef& salePrice, std::int64_t months,
+                            const StageFigures& stage);
 
 }  // namespace amort

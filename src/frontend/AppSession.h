@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frontend/DeviceReachability.h"
+#include "frontend/SettingsProgressStore.h"
 #include "frontend/StandInAdService.h"
 #include "frontend/StderrLog.h"
 #include "platform/Diagnostics.h"
@@ -36,6 +37,7 @@ public:
     StandInAdService& ads() { return ads_; }
     NumberFormat& numbers() { return numbers_; }
     StderrLog& log() { return log_; }
+    SettingsProgressStore& progress() { return progress_; }
 
     static constexpr const char* kFirstScreen = "Splash";
 
@@ -44,6 +46,7 @@ private:
     StderrLog log_;
     NumberFormat numbers_;
     StandInAdService ads_;
+    SettingsProgressStore progress_;
     Diagnostics diagnostics_;
     World world_;
     std::unique_ptr<MainWindow> window_;

@@ -3,6 +3,7 @@
 #include "platform/AdService.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformLog.h"
+#include "platform/ProgressStore.h"
 #include "platform/Reachability.h"
 
 namespace amort {
@@ -13,6 +14,7 @@ struct Services {
     PlatformLog* log = nullptr;
     AdService* ads = nullptr;
     const NumberFormat* numbers = nullptr;
+    ProgressStore* progress = nullptr;  // none: nothing is kept
 };
 
 }  // namespace amort

@@ -1,6 +1,27 @@
 #include "screens/ExerciseLayout.h"
 
+#include "exercises/StatementGenerator.h"
+#include "platform/NumberText.h"
+
 namespace amort::screens {
+
+namespace {
+
+// The statement's paragraphs and number under `prefix` ("enonce", "rappel"), bound to `lines` and
+// `number` of the practice.
+void Statement(ScreenBuilder& b, ObjectId parent, const std::string& prefix,
+               const std::vector<std::string>& paragraphs, std::vector<LabelRef>& lines,
+               LabelRef& number) {
+    b.Label(prefix + ".titre", parent, "Énoncé", StyleRole::Heading);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        lines.push_back(
+            b.LabelAt(b.Label(prefix + "." + std::to_string(i + 1), parent, paragraphs[i])));
+    }
+    number =
+        b.LabelAt(b.Label(prefix + ".numero", parent, StatementNumberText(0), StyleRole::Caption));
+}
+
+}  // namespace
 
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     const ScreenFrame frame = BeginScreen(b, texts.title);
@@ -8,13 +29,21 @@ ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.
     view.component = b.Panel(texts.checkAction.substr(0, texts.checkAction.find('.')), frame.root);
+    ExercisePractice& practice =
+        b.Add<ExercisePractice>(b.Panel("ExercisePractice", frame.root, ExercisePractice::kTag));
+    view.practice = &practice;
+    practice.exercise = texts.number;
+    practice.component = view.component;
+    practice.checkAction = texts.checkAction;
+    b.Label("position", view.body,
+            "Exercice " + IntegerText(texts.number) + " sur " + IntegerText(kExerciseCount),
+            StyleRole::Caption);
 
     view.exercice = b.Container("exercice", view.body, Layout::Column);
     const ObjectId statement = b.Container("enonce", view.exercice, Layout::Column);
-    b.Label("enonce.titre", statement, "Énoncé", StyleRole::Heading);
-    for (std::size_t i = 0; i < texts.statement.size(); ++i) {
-        b.Label("enonce." + std::to_string(i + 1), statement, texts.statement[i]);
-    }
+    Statement(b, statement, "enonce", StatementLines(DrawStatement(texts.number, 0)),
+              practice.enonce, practice.numero);
+
     view.fields = b.Container("donnees", view.exercice, Layout::Column);
     b.Label("donnees.titre", view.fields, "Vos données", StyleRole::Heading);
     b.Label("donnees.aide", view.fields,
@@ -31,15 +60,52 @@ ObjectId FieldGroup(ScreenBuilder& b, const ExerciseView& view, const std::strin
 }
 
 void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& texts) {
+    ExercisePractice& practice = *view.practice;
+    // Any separator: the answer field takes free text and reads either.
+    const ObjectId answer = b.Container("reponse", view.exercice, Layout::Column);
+    b.Label("reponse.titre", answer, "Votre réponse", StyleRole::Heading);
+    b.Label("reponse.aide", answer,
+            "Faites le calcul vous-même, puis saisissez votre résultat : s'il est juste, la "
+            "correction s'affiche.",
+            StyleRole::Caption);
+    for (const AnswerFieldText& field : texts.answers) {
+        const ObjectId input = CaptionedInput(b, answer, field.name, field.caption,
+                                              ContentType::Text, field.placeholder, 16);
+        practice.reponses.push_back({b.InputAt(input), field.kind});
+    }
+    b.Button(answer, "ExercisePractice.CheckAnswer", "Vérifier ma réponse");
+    const ObjectId showCorrection = b.Button(answer, "ExercisePractice.ShowCorrection",
+                                             "Voir la correction", StyleRole::SecondaryButton);
+    b.Hide(showCorrection);
+    practice.voirCorrection = b.PanelAt(showCorrection);
+
     b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
 
+    // Figures of its own for the student, or the class's statement by its number.
+    const ObjectId choice = b.Container("choixEnonce", view.exercice, Layout::Column);
+    b.Label("choixEnonce.titre", choice, "Un autre énoncé", StyleRole::Heading);
+    b.Button(choice, "ExercisePractice.NewStatement", "Nouvel énoncé", StyleRole::SecondaryButton);
+    practice.numeroEnonce = b.InputAt(
+        CaptionedInput(b, choice, "numeroEnonce", "Ou le numéro d'un énoncé (celui de la classe)",
+                       ContentType::Integer, "0 à 99999", 5));
+    b.Button(choice, "ExercisePractice.ChooseStatement", "Choisir un énoncé",
+             StyleRole::SecondaryButton);
+    practice.numeroMessage =
+        b.LabelAt(b.Label("numeroEnonce.message", choice, "", StyleRole::Error));
+
     view.textError = b.Label("textError", view.body, "", StyleRole::Error);
+    practice.reponseMessage = b.LabelAt(b.Label("reponseMessage", view.body, ""));
 
     view.image = b.Container("image", view.body, Layout::Column);
     b.Hide(view.image);
+    // The statement stays in sight above its correction.
+    const ObjectId reminder = b.Container("rappel", view.image, Layout::Column);
+    Statement(b, reminder, "rappel", StatementLines(DrawStatement(texts.number, 0)),
+              practice.rappel, practice.rappelNumero);
     b.Label("correction.titre", view.image, "Correction", StyleRole::Heading);
     const ObjectId scroll = b.Container("correction", view.image, Layout::Scroll);
     view.resultatExercice = b.Label("resultatExercice", scroll, "");
+    b.Button(view.image, "ExercisePractice.Restart", "Recommencer", StyleRole::SecondaryButton);
     // The header's button already leads to the menu on every screen, and a button is named after
     // its action: the last exercise offers no second one, only the note that the run is over.
     if (texts.last) {

@@ -10,6 +10,7 @@
 #include "platform/PlatformLog.h"
 #include "platform/Reachability.h"
 #include "platform/Services.h"
+#include "platform/headless/MemoryProgressStore.h"
 
 namespace amort::headless {
 
@@ -81,8 +82,9 @@ struct HeadlessPlatform {
     RecordingLog log;
     RecordingAdService ads;
     NumberFormat numbers;
+    MemoryProgressStore progress;
 
-    Services services() { return Services{&reachability, &log, &ads, &numbers}; }
+    Services services() { return Services{&reachability, &log, &ads, &numbers, &progress}; }
 };
 
 }  // namespace amort::headless
