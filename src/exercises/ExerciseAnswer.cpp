@@ -40,10 +40,11 @@ Verdict Wrong(const char* hint) {
 const char* SaleHint(double typed, const SaleFigures& f) {
     const double result = f.result;
     if (std::fabs(result) > 0.01 && Near(typed, -result)) return kHintSign;
-    // Each month of use more or less moves the result by one monthly charge.
+    // Each month of use more or less moves the result by one monthly charge: the usual slips are
+    // a month or two (the first or the last month left out or counted twice) and a whole year.
     if (f.months > 0) {
         const double charge = static_cast<double>(f.cumAmo) / static_cast<double>(f.months);
-        for (int months = 1; months <= 12; ++months) {
+        for (const int months : {1, 2, 12}) {
             if (Near(typed, result + months * charge) || Near(typed, result - months * charge)) {
                 return kHintMonths;
             }
