@@ -19,7 +19,8 @@ SettingsProgressStore::SettingsProgressStore(const QString& file)
     : settings_(file, QSettings::IniFormat) {}
 
 std::optional<std::string> SettingsProgressStore::Read(std::string_view key) {
-    if (settings_.status() != QSettings::NoError) return std::nullopt;
+    // Not settings_.status(): a format error stays reported after a write has replaced the bad
+    // file. QSettings keeps what it could parse, and the readers check what they get.
     const QVariant value = settings_.value(Key(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     return value.toString().toStdString();

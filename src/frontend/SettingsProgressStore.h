@@ -9,8 +9,8 @@ namespace amort::frontend {
 
 // The progress store of the app: QSettings in the user's own scope, under the app's organization
 // and name (an INI file in the user's configuration folder on Linux). Each write is synced at once,
-// since the app may be ended at any moment. A file QSettings cannot read counts as empty, and a
-// value that is not text as no value.
+// since the app may be ended at any moment. A value that is not text is no value; whatever else a
+// damaged file holds, the readers of the store check (and the next write replaces the file).
 class SettingsProgressStore : public ProgressStore {
 public:
     static constexpr const char* kOrganization = "Amortissements";
