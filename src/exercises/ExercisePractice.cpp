@@ -37,7 +37,8 @@ void ExercisePractice::Empty(const InputRef& field) {
 }
 
 void ExercisePractice::ShowStatement(std::int32_t number) {
-    number_ = number;
+    // A number no statement has is the course's statement, and says so.
+    number_ = number >= 0 && number <= kLastStatementNumber ? number : 0;
     const std::vector<std::string> lines = StatementLines(Current());
     for (const auto* paragraphs : {&enonce, &rappel}) {
         for (std::size_t i = 0; i < paragraphs->size(); ++i) {

@@ -11,23 +11,26 @@ namespace {
 // One key: the four statuses as words separated by single spaces, "reussi afaire corrige afaire".
 constexpr const char* kKey = "exercices";
 
-constexpr std::string_view Word(ExerciseStatus status) {
-    switch (status) {
-        case ExerciseStatus::Reussi:
-            return "reussi";
-        case ExerciseStatus::Corrige:
-            return "corrige";
-        case ExerciseStatus::AFaire:
-            break;
+struct StatusNames {
+    ExerciseStatus status;
+    std::string_view word;  // in the store
+    const char* text;       // shown
+};
+constexpr StatusNames kNames[] = {{ExerciseStatus::AFaire, "afaire", "à faire"},
+                                  {ExerciseStatus::Corrige, "corrige", "corrigé"},
+                                  {ExerciseStatus::Reussi, "reussi", "réussi"}};
+
+const StatusNames& NamesOf(ExerciseStatus status) {
+    for (const StatusNames& names : kNames) {
+        if (names.status == status) return names;
     }
-    return "afaire";
+    return kNames[0];
 }
 
 bool FromWord(std::string_view word, ExerciseStatus& status) {
-    for (const ExerciseStatus candidate :
-         {ExerciseStatus::AFaire, ExerciseStatus::Corrige, ExerciseStatus::Reussi}) {
-        if (word == Word(candidate)) {
-            status = candidate;
+    for (const StatusNames& names : kNames) {
+        if (word == names.word) {
+            status = names.status;
             return true;
         }
     }
@@ -35,21 +38,13 @@ bool FromWord(std::string_view word, ExerciseStatus& status) {
 }
 
 bool InRange(int exercise) {
-    return exercise >= 1 && exercise <= 4;
+    return exercise >= 1 && exercise <= kExerciseCount;
 }
 
 }  // namespace
 
 const char* StatusText(ExerciseStatus status) {
-    switch (status) {
-        case ExerciseStatus::Reussi:
-            return "réussi";
-        case ExerciseStatus::Corrige:
-            return "corrigé";
-        case ExerciseStatus::AFaire:
-            break;
-    }
-    return "à faire";
+    return NamesOf(status).text;
 }
 
 ExerciseProgress::Statuses ExerciseProgress::Read() const {
@@ -86,7 +81,7 @@ void ExerciseProgress::Record(int exercise, ExerciseStatus status) {
     std::string text;
     for (const ExerciseStatus each : statuses) {
         if (!text.empty()) text += ' ';
-        text += Word(each);
+        text += NamesOf(each).word;
     }
     store_->Write(kKey, text);
 }

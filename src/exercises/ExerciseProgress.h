@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exercises/ExerciseStatements.h"
 #include "platform/ProgressStore.h"
 
 namespace amort {
@@ -30,7 +31,7 @@ public:
     void Clear();
 
 private:
-    using Statuses = std::array<ExerciseStatus, 4>;
+    using Statuses = std::array<ExerciseStatus, kExerciseCount>;
     Statuses Read() const;
 
     ProgressStore* store_;

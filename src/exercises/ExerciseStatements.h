@@ -7,6 +7,9 @@
 
 namespace amort {
 
+// The exercises of the run, numbered 1 to 4 in its order.
+inline constexpr int kExerciseCount = 4;
+
 // The figures a student reads in the statement of each exercise, and the statement's paragraphs
 // rendered from them. The screens show the statements below; other figures give another
 // statement of the same exercise. Years have two digits, as the exercises count them.

@@ -22,7 +22,6 @@ private:
     std::uint64_t state_;
 };
 
-inline constexpr int kExerciseCount = 4;
 // Statement numbers run from 0, the course's own statement of each exercise, to this.
 inline constexpr std::int32_t kLastStatementNumber = 99999;
 

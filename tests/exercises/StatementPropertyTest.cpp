@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "exercises/ExercisePractice.h"
@@ -26,6 +28,10 @@ struct Exercise {
     const char* screen;
     const char* check;
 };
+
+void PrintTo(const Exercise& exercise, std::ostream* out) {
+    *out << exercise.screen;
+}
 
 const Exercise kExercises[] = {
     {1, "Exercice1", "KeyboardInput.Verification"},
@@ -168,21 +174,31 @@ void CheckEveryStatement(const Exercise& exercise, char separator) {
     }
     // Every statement's solution has the rows of the course's one.
     std::size_t rowCount = 0;
+    const std::vector<std::string> course = StatementLines(DrawStatement(exercise.number, 0));
+    // The fields, found once: every statement of the exercise fills the same ones.
+    std::vector<ObjectId> fields;
+    for (const StatementFigure& figure : StatementFigures(DrawStatement(exercise.number, 0))) {
+        fields.push_back(app.Named(figure.field));
+    }
 
     for (std::int32_t number = 0; number <= kNumbers; ++number) {
         SCOPED_TRACE(number);
         practice.ShowStatement(number);
         const Statement statement = practice.Current();
-        if (number > 0) {
-            ASSERT_NE(StatementLines(statement), StatementLines(DrawStatement(exercise.number, 0)))
-                << "a drawn number gave the course's statement";
-        }
         std::string text;
-        for (const LabelRef& paragraph : paragraphs) text += paragraph.Text() + "\n";
-        ExpectNamesEveryFigure(statement, text);
-        for (const StatementFigure& figure : StatementFigures(statement)) {
-            world.SetInputText(world.FindByName(figure.field), figure.text);
+        std::vector<std::string> shown;
+        for (const LabelRef& paragraph : paragraphs) {
+            shown.push_back(paragraph.Text());
+            text += paragraph.Text() + "\n";
         }
+        if (number > 0) {
+            ASSERT_NE(shown, course) << "a drawn number gave the course's statement";
+        }
+        ExpectNamesEveryFigure(statement, text);
+        const std::vector<StatementFigure> figures = StatementFigures(statement);
+        ASSERT_EQ(figures.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            world.SetInputText(fields[i], figures[i].text);
         ASSERT_TRUE(world.Press(check));
         ASSERT_EQ(textError.Text(), "") << text;
         ASSERT_TRUE(image.Shown());
@@ -230,11 +246,20 @@ void CheckEveryStatement(const Exercise& exercise, char separator) {
     }
 }
 
-TEST(StatementProperty, EveryDrawnStatementIsSolvedWholeInBothLocales) {
-    for (const Exercise& exercise : kExercises) {
-        for (const char separator : {'.', ','}) CheckEveryStatement(exercise, separator);
-    }
+// One test per exercise and locale, so that they run side by side.
+class StatementProperty : public ::testing::TestWithParam<std::tuple<Exercise, char>> {};
+
+TEST_P(StatementProperty, EveryDrawnStatementIsSolvedWhole) {
+    CheckEveryStatement(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(ExercisesAndLocales, StatementProperty,
+                         ::testing::Combine(::testing::ValuesIn(kExercises),
+                                            ::testing::Values('.', ',')),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).screen) +
+                                    (std::get<1>(info.param) == '.' ? "_point" : "_comma");
+                         });
 
 }  // namespace
 }  // namespace amort::testing
