@@ -42,28 +42,42 @@ def sample(x, y):
             return BARS[0] + (255,)
     return BLUE + (255,)
 
-rows = []
-for j in range(H):
-    row = bytearray([0])
-    for i in range(W):
-        acc = [0, 0, 0, 0]
-        for sj in range(S):
-            for si in range(S):
-                r, g, b, a = sample(i + (si + 0.5) / S, j + (sj + 0.5) / S)
-                acc[0] += r * a; acc[1] += g * a; acc[2] += b * a; acc[3] += a
-        a = acc[3]
-        if a == 0:
-            row += bytes(4)
-        else:
-            row += bytes([round(acc[0] / a), round(acc[1] / a), round(acc[2] / a), round(a / (S * S))])
-    rows.append(bytes(row))
-
 def chunk(kind, data):
     c = kind + data
     return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
 
-png = b"\x89PNG\r\n\x1a\n"
-png += chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-png += chunk(b"IEND", b"")
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "splash.png"), "wb").write(png)
+
+def tile(u, v):
+    """The artwork with u and v in 0..1 across the picture."""
+    return sample(u * W, v * H)
+
+
+def encode_png(size, sample_unit, supersampling):
+    """An RGBA PNG of size x size pixels, each the average of supersampling^2 samples of
+    sample_unit(u, v) (u, v in 0..1), weighted by alpha."""
+    rows = []
+    s = supersampling
+    for j in range(size):
+        row = bytearray([0])
+        for i in range(size):
+            acc = [0, 0, 0, 0]
+            for sj in range(s):
+                for si in range(s):
+                    r, g, b, a = sample_unit((i + (si + 0.5) / s) / size, (j + (sj + 0.5) / s) / size)
+                    acc[0] += r * a; acc[1] += g * a; acc[2] += b * a; acc[3] += a
+            a = acc[3]
+            if a == 0:
+                row += bytes(4)
+            else:
+                row += bytes([round(acc[0] / a), round(acc[1] / a), round(acc[2] / a), round(a / (s * s))])
+        rows.append(bytes(row))
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+    png += chunk(b"IEND", b"")
+    return png
+
+
+if __name__ == "__main__":
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "splash.png"), "wb") as f:
+        f.write(encode_png(W, tile, S))

@@ -21,7 +21,12 @@ int main(int argc, char** argv) {
     amort::frontend::DeveloperMode developer(
         app, amort::frontend::DeveloperOptions::Parse(QApplication::arguments()));
     if (const auto status = developer.RunBeforeLoop()) return *status;
-    app.driver().SetAfterFrame([&developer] { developer.AfterFrame(); });
+    app.driver().SetAfterFrame([&app, &developer] {
+        if (const auto status = developer.AfterFrame()) {
+            app.driver().Stop();
+            QApplication::exit(*status);
+        }
+    });
     amort::frontend::InstallPaintTrace(&app.window(), [&app] { return app.world().ActiveName(); });
     app.Start();
     return QApplication::exec();

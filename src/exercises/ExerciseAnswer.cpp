@@ -28,6 +28,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A figure of the solution, exactly, as a double.
+double Wide(float figure) {
+    return static_cast<double>(figure);
+}
+
 // Within a cent, with room for the binary rounding of both sides.
 bool Near(double typed, double expected) {
     return std::isfinite(expected) && std::fabs(typed - expected) <= 0.01 + 1e-9;
@@ -38,12 +43,12 @@ Verdict Wrong(const char* hint) {
 }
 
 const char* SaleHint(double typed, const SaleFigures& f) {
-    const double result = f.result;
+    const double result = Wide(f.result);
     if (std::fabs(result) > 0.01 && Near(typed, -result)) return kHintSign;
     // Each month of use more or less moves the result by one monthly charge: the usual slips are
     // a month or two (the first or the last month left out or counted twice) and a whole year.
     if (f.months > 0) {
-        const double charge = static_cast<double>(f.cumAmo) / static_cast<double>(f.months);
+        const double charge = Wide(f.cumAmo) / static_cast<double>(f.months);
         for (const int months : {1, 2, 12}) {
             if (Near(typed, result + months * charge) || Near(typed, result - months * charge)) {
                 return kHintMonths;
@@ -51,21 +56,21 @@ const char* SaleHint(double typed, const SaleFigures& f) {
         }
     }
     // The VO taken as the VNA: no depreciation at all.
-    if (Near(typed, static_cast<double>(f.price) - f.vo)) return kHintCumAmo;
+    if (Near(typed, Wide(f.price) - Wide(f.vo))) return kHintCumAmo;
     return kHintVna;
 }
 
 Verdict JudgeSale(const std::vector<TypedAnswer>& typed, const SaleFigures& f) {
     const double* amount = typed.size() == 1 ? std::get_if<double>(&typed[0]) : nullptr;
     if (amount == nullptr) return Wrong(kHintVna);
-    if (Near(*amount, f.result)) return {true, answers::kBravo};
+    if (Near(*amount, Wide(f.result))) return {true, answers::kBravo};
     return Wrong(SaleHint(*amount, f));
 }
 
 bool SameDate(const AnswerDate& date, const TwoAssetsFigures& f) {
     const bool year = date.year == f.machineYear || (f.machineYear >= 0 && f.machineYear <= 99 &&
                                                      date.year == 2000 + f.machineYear);
-    return date.day == 1 && static_cast<double>(date.month) == f.machineMonth && year;
+    return date.day == 1 && static_cast<double>(date.month) == Wide(f.machineMonth) && year;
 }
 
 Verdict JudgeTwoAssets(const std::vector<TypedAnswer>& typed, const TwoAssetsFigures& f) {
@@ -73,7 +78,7 @@ Verdict JudgeTwoAssets(const std::vector<TypedAnswer>& typed, const TwoAssetsFig
     const double* vo = typed.size() == 2 ? std::get_if<double>(&typed[1]) : nullptr;
     if (date == nullptr || vo == nullptr) return Wrong(kHintMachineMonths);
     if (!SameDate(*date, f)) return Wrong(kHintMachineMonths);
-    if (!Near(*vo, f.furnitureVo)) return Wrong(kHintFurnitureVna);
+    if (!Near(*vo, Wide(f.furnitureVo))) return Wrong(kHintFurnitureVna);
     return {true, answers::kBravo};
 }
 

@@ -1,18 +1,22 @@
 #include "frontend/DeveloperMode.h"
 
+#include <unistd.h>
+
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <utility>
 
 #include "frontend/AppSession.h"
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
+#include "frontend/OutputFile.h"
+#include "runner/ScriptInput.h"
 
 namespace amort::frontend {
 
@@ -41,24 +45,49 @@ std::optional<int> DeveloperMode::RunBeforeLoop() {
         std::cerr << options_.error.toStdString() << '\n';
         return 2;
     }
-    if (!options_.script.isEmpty()) {
-        std::ifstream script(options_.script.toStdString());
-        if (!script) {
-            std::cerr << "cannot read the script " << options_.script.toStdString() << '\n';
+    // Known before anything runs or shows: a path no file can be written to.
+    for (const auto& [flag, path] :
+         {std::pair{"--state", &options_.state}, std::pair{"--screenshot", &options_.screenshot}}) {
+        if (path->isEmpty()) continue;
+        if (const std::string refusal = OutputRefusal(path->toStdString()); !refusal.empty()) {
+            std::cerr << flag << ' ' << path->toStdString() << ": " << refusal << '\n';
             return 2;
         }
-        app_.window().show();
-        ScriptCommands commands(app_.world(), *this);
-        if (const int status = commands.Run(script, std::cout, std::cerr); status != 0) {
-            return status;
-        }
+    }
+    if (!options_.script.isEmpty()) {
+        if (const int status = RunScript(); status != 0) return status;
     }
     if (!options_.screenshot.isEmpty()) {
         // With no script the window shows its first screen.
         if (app_.world().ActiveIndex() < 0) app_.world().RunFrame();
-        return Screenshot(options_.screenshot) ? 0 : 1;
+        std::string error;
+        if (!Screenshot(options_.screenshot, error)) {
+            std::cerr << "cannot write the screenshot " << options_.screenshot.toStdString() << ": "
+                      << error << '\n';
+            return 2;
+        }
+        return 0;
     }
     return std::nullopt;
+}
+
+int DeveloperMode::RunScript() {
+    const std::string name = options_.script.toStdString();
+    std::unique_ptr<DescriptorInput> input;
+    if (name == "-") {
+        input = std::make_unique<DescriptorInput>(STDIN_FILENO, /*owned=*/false);
+    } else {
+        std::string error;
+        input = OpenRegularFile(name, error);
+        if (input == nullptr) {
+            std::cerr << "cannot read the script " << name << ": " << error << '\n';
+            return 2;
+        }
+    }
+    std::istream script(input.get());
+    app_.window().show();
+    ScriptCommands commands(app_.world(), *this);
+    return commands.Run(script, std::cout, std::cerr);
 }
 
 void DeveloperMode::Settle() {
@@ -71,14 +100,17 @@ void DeveloperMode::Settle() {
     }
 }
 
-bool DeveloperMode::Screenshot(const QString& path) {
+bool DeveloperMode::Screenshot(const QString& path, std::string& error) {
     Settle();
-    const QPixmap picture = app_.window().grab();
-    if (!picture.save(path, "PNG")) {
-        std::cerr << "cannot write the screenshot " << path.toStdString() << '\n';
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !app_.window().grab().save(&buffer, "PNG")) {
+        error = "the picture could not be made";
         return false;
     }
-    return true;
+    return ReplaceFile(path.toStdString(),
+                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                       error);
 }
 
 void DeveloperMode::SetDecimalSeparator(char separator) {
@@ -111,8 +143,16 @@ std::string DeveloperMode::Dump() {
 bool DeveloperMode::Extra(const std::string& command, const std::string& rest) {
     if (command != "screenshot") return false;
     if (rest.empty()) throw BadLine("screenshot takes a file name");
-    if (!Screenshot(QString::fromStdString(rest))) throw BadLine("cannot write " + rest);
+    if (std::string error; !Screenshot(QString::fromStdString(rest), error)) {
+        throw BadLine("cannot write " + rest + ": " + error);
+    }
     return true;
+}
+
+void DeveloperMode::AfterLine() {
+    // A screenshot's rebuild and layout leave objects to deferred deletion (animations that have
+    // stopped): without this they would pile up until the loop starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string DeveloperMode::State() {
@@ -131,18 +171,21 @@ std::string DeveloperMode::State() {
     return state.dump();
 }
 
-void DeveloperMode::AfterFrame() {
-    if (options_.state.isEmpty()) return;
+std::optional<int> DeveloperMode::AfterFrame() {
+    if (options_.state.isEmpty() || stateFailed_) return std::nullopt;
     constexpr int kFramesBetweenStates = 6;  // ten times a second is plenty for a test to poll
-    if (++framesSinceState_ < kFramesBetweenStates) return;
+    if (++framesSinceState_ < kFramesBetweenStates) return std::nullopt;
     framesSinceState_ = 0;
     std::string state = State();
-    if (state == lastState_) return;
-    // Written whole and renamed into place, so a reader never sees half a file.
-    QSaveFile file(options_.state);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(state.data(), static_cast<qint64>(state.size()));
-    if (file.commit()) lastState_ = std::move(state);
+    if (state == lastState_) return std::nullopt;
+    if (std::string error; !ReplaceFile(options_.state.toStdString(), state, error)) {
+        stateFailed_ = true;
+        std::cerr << "cannot write the state file " << options_.state.toStdString() << ": " << error
+                  << '\n';
+        return 2;
+    }
+    lastState_ = std::move(state);
+    return std::nullopt;
 }
 
 }  // namespace amort::frontend

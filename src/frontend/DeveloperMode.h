@@ -14,11 +14,14 @@ class AppSession;
 // Hidden options for developers and the tests, never needed by a user:
 //   --script FILE      runs runner commands (the headless runner's protocol, plus
 //                      `screenshot PATH`) before the window's loop starts, with the same 1/60 s
-//                      frames as the runner, so a script gives the same screens everywhere
+//                      frames as the runner, so a script gives the same screens everywhere;
+//                      FILE is a regular file, or - for standard input
 //   --screenshot PATH  after the script, saves the window as a PNG and ends the app
 //   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
 //                      named widget in screen coordinates, rewritten when it changes
+// Files are written as OutputFile.h says; a path that cannot take one ends the app with status 2
+// and a message, before the window opens when it is known then.
 struct DeveloperOptions {
     QString script;
     QString screenshot;
@@ -35,8 +38,9 @@ public:
     // Runs the script and takes the screenshot, if asked. Returns the exit status when the app
     // is to end now, nullopt to go on into the loop.
     std::optional<int> RunBeforeLoop();
-    // After every frame: refreshes the state file, if asked (a few times a second).
-    void AfterFrame();
+    // After every frame: refreshes the state file, if asked (a few times a second). Returns the
+    // exit status when the app is to end: the state file could not be written (said once).
+    std::optional<int> AfterFrame();
 
     void SetDecimalSeparator(char separator) override;
     void SetReachability(Reachability state) override;
@@ -44,18 +48,23 @@ public:
     void AdClosed() override;
     std::string Dump() override;
     bool Extra(const std::string& command, const std::string& rest) override;
+    // Deletes the objects Qt left for its event loop, which does not run during a script.
+    void AfterLine() override;
 
     // The dump with the geometry of the window's named widgets.
     std::string State();
 
 private:
-    bool Screenshot(const QString& path);
+    // The exit status of the script: 0 when every line ran.
+    int RunScript();
+    bool Screenshot(const QString& path, std::string& error);
     void Settle();
 
     AppSession& app_;
     DeveloperOptions options_;
     int framesSinceState_ = 0;
     std::string lastState_;
+    bool stateFailed_ = false;
 };
 
 }  // namespace amort::frontend

@@ -41,10 +41,28 @@ AdBook::InterstitialRecord* AdBook::LiveInterstitial(InterstitialHandle intersti
     return &it->second;
 }
 
+void AdBook::ForgetBannerIfDone(std::uint64_t handle) {
+    auto it = banners_.find(handle);
+    if (it != banners_.end() && it->second.state == BannerState::Destroyed &&
+        handle != newestBanner_) {
+        banners_.erase(it);
+    }
+}
+
+void AdBook::ForgetInterstitialIfDone(std::uint64_t handle) {
+    auto it = interstitials_.find(handle);
+    if (it != interstitials_.end() && it->second.state == InterstitialState::Destroyed &&
+        handle != newestInterstitial_) {
+        interstitials_.erase(it);
+    }
+}
+
 BannerHandle AdBook::CreateBanner(std::string_view unit) {
     const std::uint64_t handle = nextHandle_++;
     banners_[handle] = BannerRecord{BannerState::Hidden, std::string(unit)};
+    const std::uint64_t previous = newestBanner_;
     newestBanner_ = handle;
+    ForgetBannerIfDone(previous);
     return static_cast<BannerHandle>(handle);
 }
 
@@ -57,7 +75,9 @@ bool AdBook::HideBanner(BannerHandle banner) {
 }
 
 bool AdBook::DestroyBanner(BannerHandle banner) {
-    return MoveLive(LiveBanner(banner), BannerState::Destroyed);
+    if (!MoveLive(LiveBanner(banner), BannerState::Destroyed)) return false;
+    ForgetBannerIfDone(static_cast<std::uint64_t>(banner));
+    return true;
 }
 
 InterstitialHandle AdBook::CreateInterstitial(std::string_view unit) {
@@ -65,7 +85,9 @@ InterstitialHandle AdBook::CreateInterstitial(std::string_view unit) {
     InterstitialRecord record;
     record.unit = unit;
     interstitials_[handle] = std::move(record);
+    const std::uint64_t previous = newestInterstitial_;
     newestInterstitial_ = handle;
+    ForgetInterstitialIfDone(previous);
     return static_cast<InterstitialHandle>(handle);
 }
 
@@ -123,11 +145,13 @@ std::optional<std::vector<AdEventHandler>> AdBook::CloseInterstitial(
 }
 
 bool AdBook::DestroyInterstitial(InterstitialHandle interstitial) {
-    auto it = interstitials_.find(static_cast<std::uint64_t>(interstitial));
-    if (it == interstitials_.end()) return false;
-    it->second.state = InterstitialState::Destroyed;
-    it->second.closed.clear();
-    it->second.loaded.clear();
+    auto* record = LiveInterstitial(interstitial);
+    if (record == nullptr) return false;
+    record->state = InterstitialState::Destroyed;
+    // Handlers may hold what their subscriber owns: they go now, capacity and all.
+    std::vector<AdEventHandler>().swap(record->closed);
+    std::vector<AdEventHandler>().swap(record->loaded);
+    ForgetInterstitialIfDone(static_cast<std::uint64_t>(interstitial));
     return true;
 }
 

@@ -15,6 +15,9 @@ namespace amort {
 // those states the mobile services make. Shared by the services that stand in for them, so that
 // they all behave alike. Not thread-safe: each service guards it with its own lock, and runs the
 // handlers it returns outside that lock, since they may call back into the service.
+//
+// A destroyed advert is forgotten once it is not the newest of its kind (its handle is then
+// unknown), so an app that makes adverts without end keeps a bounded book.
 class AdBook {
 public:
     // Name() lists the states in this order.
@@ -50,8 +53,7 @@ public:
     // The user closes a shown interstitial, which needs a new load to show again: returns its
     // closed handlers, nullopt when it was not shown.
     std::optional<std::vector<AdEventHandler>> CloseInterstitial(InterstitialHandle interstitial);
-    // Marks the interstitial destroyed and drops its handlers. True for any handle handed out,
-    // even one destroyed before.
+    // Marks a live interstitial destroyed and drops its handlers; true when it was live.
     bool DestroyInterstitial(InterstitialHandle interstitial);
 
     // The newest banner / interstitial ({} before the first).
@@ -62,7 +64,7 @@ public:
     // State of the newest banner / interstitial (None before the first).
     BannerState Banner() const;
     InterstitialState Interstitial() const;
-    // State of one interstitial (None for an unknown handle).
+    // State of one interstitial (None for an unknown or forgotten handle).
     InterstitialState Interstitial(InterstitialHandle interstitial) const;
     // The shown interstitial with the highest handle; {} when none is shown.
     InterstitialHandle ShownInterstitial() const;
@@ -93,6 +95,9 @@ private:
     BannerRecord* LiveBanner(BannerHandle banner);
     InterstitialRecord* LiveInterstitial(InterstitialHandle interstitial);
     const InterstitialRecord* FindInterstitial(InterstitialHandle interstitial) const;
+    // Forgets the advert when it is destroyed and no longer the newest.
+    void ForgetBannerIfDone(std::uint64_t handle);
+    void ForgetInterstitialIfDone(std::uint64_t handle);
 
     std::uint64_t nextHandle_ = 1;
     std::uint64_t nextLoad_ = 1;

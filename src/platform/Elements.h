@@ -29,6 +29,10 @@ enum class StyleRole {
     BannerSpace,
 };
 
+// The name front ends style a role by (a style sheet's property, a CSS class): "title",
+// "heading", ..., "" for None.
+const char* StyleRoleName(StyleRole role);
+
 enum class Layout { Column, Row, Grid, Scroll };
 
 enum class ContentType { Integer, Decimal, Text };

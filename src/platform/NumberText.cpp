@@ -4,8 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 #include "platform/Failures.h"
 
@@ -51,24 +52,43 @@ struct RoundedDigits {
     int exponent = 0;
 };
 
+// Prints `magnitude` with "%.*e" at `fractionDigits` (the C library writes the exact expansion
+// when asked for enough digits, and rounds correctly otherwise: glibc and musl both do, so every
+// build gets the same text), hands each digit to `digit` in order and returns the exponent. Only
+// digits and the exponent are read: the decimal point is the C locale's, which a program may have
+// set to anything (Qt sets it from the environment).
+template <std::size_t N, class OnDigit>
+int PrintScientific(char (&printed)[N], double magnitude, int fractionDigits, OnDigit digit) {
+    std::snprintf(printed, N, "%.*e", fractionDigits, magnitude);
+    const char* p = printed;
+    for (; *p != '\0' && *p != 'e'; ++p) {
+        if (IsDigit(*p)) digit(*p);
+    }
+    int exponent = 0;
+    if (*p == 'e') {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        for (; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    return exponent;
+}
+
 // Positive, finite, non-zero values only.
 RoundedDigits RoundToShownDigits(double magnitude) {
-    // d.<120 digits>e-dd: 1 + 1 + 120 + 4 characters.
-    char exact[160] = {};
-    const auto written = std::to_chars(exact, exact + sizeof exact, magnitude,
-                                       std::chars_format::scientific, kExactFractionDigits);
-    // Cannot fail with this buffer size; a zero-filled buffer would still be read safely below.
-    const char* const end = written.ptr;
+    char printed[192] = {};
+    char exact[kExactFractionDigits + 1] = {};
+    int count = 0;
+    const int exponent = PrintScientific(printed, magnitude, kExactFractionDigits, [&](char c) {
+        if (count < kExactFractionDigits + 1) exact[count++] = c;
+    });
 
-    // exact[0] is the first digit, exact[1] the '.', then the fraction digits.
+    // exact[0] is the first digit, then the fraction digits.
     RoundedDigits rounded;
-    rounded.digits[0] = exact[0];
-    for (int i = 1; i < kShownDigits; ++i) rounded.digits[i] = exact[i + 1];
-    const char firstDropped = exact[kShownDigits + 1];
-
-    const char* exponentText = exact + 2 + kExactFractionDigits + 1;  // after the 'e'
-    if (exponentText < end && *exponentText == '+') ++exponentText;
-    std::from_chars(exponentText, end, rounded.exponent);
+    for (int i = 0; i < kShownDigits; ++i) rounded.digits[i] = exact[i];
+    const char firstDropped = exact[kShownDigits];
+    rounded.exponent = exponent;
 
     // The digits are exact, so a first dropped digit of 5 or more means at least half a unit:
     // ties go up in magnitude, i.e. away from zero.
@@ -185,10 +205,13 @@ std::optional<DecimalNumber> ReadDecimal(std::string_view text, char separator) 
     // The last significant digit is non-zero, so dropping any means dropping a non-zero value.
     if (significant > kept) number.digits[number.count++] = '1';
 
-    // The first significant digit stands for 10^(integerDigits - 1 - first).
+    // The first significant digit stands for 10^(integerDigits - 1 - first). Compared in 64
+    // bits: on a 32-bit target the clamp does not fit a size_t.
     auto clamped = [](std::size_t count) {
-        return count < static_cast<std::size_t>(kExponentClamp) ? static_cast<long long>(count)
-                                                                : kExponentClamp;
+        return static_cast<unsigned long long>(count) <
+                       static_cast<unsigned long long>(kExponentClamp)
+                   ? static_cast<long long>(count)
+                   : kExponentClamp;
     };
     number.exponent = clamped(integerDigits) - 1 - clamped(first) + explicitExponent;
     return number;
@@ -206,27 +229,80 @@ float NearestFloat(const DecimalNumber& number) {
     if (number.exponent >= 39) return Signed(number.negative, kInfinity);
     if (number.exponent < -47) return Signed(number.negative, 0.0f);
 
-    // "d.ddd...e-47": the exponent is small now. from_chars rounds correctly and once.
+    // "ddd...e-247": the digits as an integer and a small exponent, with no decimal point for
+    // the C locale to read differently. strtof rounds correctly and once (glibc and musl), and
+    // gives infinity or zero past the ends.
     char normalized[kKeptDigits + 16];
     char* out = normalized;
-    *out++ = number.digits[0];
-    if (number.count > 1) {
-        *out++ = '.';
-        for (std::size_t i = 1; i < number.count; ++i) *out++ = number.digits[i];
-    }
+    for (std::size_t i = 0; i < number.count; ++i) *out++ = number.digits[i];
     *out++ = 'e';
-    out = std::to_chars(out, normalized + sizeof normalized, number.exponent).ptr;
-
-    float magnitude = 0.0f;
-    const auto result = std::from_chars(normalized, out, magnitude, std::chars_format::scientific);
-    if (result.ec == std::errc::result_out_of_range) {
-        // The magnitude decides which end it fell off.
-        magnitude = number.exponent >= 0 ? kInfinity : 0.0f;
-    }
+    const long long integerExponent = number.exponent - static_cast<long long>(number.count - 1);
+    out = std::to_chars(out, normalized + sizeof normalized - 1, integerExponent).ptr;
+    *out = '\0';
+    const float magnitude = std::strtof(normalized, nullptr);
     return Signed(number.negative, magnitude);
 }
 
+// A decimal mantissa x 10^exponent, read by the C library without a decimal point.
+struct ScaledInteger {
+    long long mantissa = 0;
+    int exponent = 0;
+
+    float ToFloat() const { return std::strtof(Text().data(), nullptr); }
+    double ToDouble() const { return std::strtod(Text().data(), nullptr); }
+    std::array<char, 48> Text() const {
+        std::array<char, 48> text{};
+        std::snprintf(text.data(), text.size(), "%llde%d", mantissa, exponent);
+        return text;
+    }
+};
+
+// `magnitude` correctly rounded to `digits` significant digits.
+ScaledInteger RoundedTo(double magnitude, int digits) {
+    char printed[64] = {};
+    ScaledInteger scaled;
+    const int exponent = PrintScientific(printed, magnitude, digits - 1, [&](char c) {
+        scaled.mantissa = scaled.mantissa * 10 + (c - '0');
+    });
+    scaled.exponent = exponent - (digits - 1);
+    return scaled;
+}
+
 }  // namespace
+
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value) || value == 0.0f) return static_cast<double>(value);
+    const float magnitude = std::fabs(value);
+    const double sign = std::signbit(value) ? -1.0 : 1.0;
+    // Nine significant digits always read back. At each length the correctly rounded decimal is
+    // the nearest; when it does not read back, a neighbour on the other side of the value still
+    // may (the reading interval is lopsided at a power of two), so both neighbours on the grid of
+    // that length are tried. Below a power of ten that grid is ten times finer.
+    constexpr int kMaxDigits = 9;
+    long long power = 1;
+    for (int digits = 1; digits <= kMaxDigits; ++digits, power *= 10) {
+        const ScaledInteger nearest = RoundedTo(static_cast<double>(magnitude), digits);
+        const ScaledInteger above{nearest.mantissa + 1, nearest.exponent};
+        const ScaledInteger below = nearest.mantissa == power
+                                        ? ScaledInteger{power * 10 - 1, nearest.exponent - 1}
+                                        : ScaledInteger{nearest.mantissa - 1, nearest.exponent};
+        for (const ScaledInteger& candidate : {nearest, above, below}) {
+            if (candidate.mantissa <= 0 || candidate.ToFloat() != magnitude) continue;
+            // Written out in full (as a shortest text does when that is no longer than the
+            // exponent form), an integer shows its own digits, not zeros past the shortest
+            // ones: the value itself, exact.
+            int shown = 0;
+            for (long long m = candidate.mantissa; m > 0; m /= 10) ++shown;
+            const int decimalExponent = candidate.exponent + shown - 1;
+            const int exponentForm = shown + (shown > 1 ? 1 : 0) + 4;  // d.ddde+XX
+            if (decimalExponent >= shown && decimalExponent + 1 <= exponentForm) {
+                return static_cast<double>(value);
+            }
+            return sign * candidate.ToDouble();
+        }
+    }
+    return static_cast<double>(value);
+}
 
 std::string FloatText(float value, const NumberFormat& format) {
     if (std::isnan(value)) return format.notANumber;

@@ -41,4 +41,9 @@ std::string IntegerText(std::int32_t value);
 // As TryFloatParse; throws ParseFailure on a rejected text.
 [[nodiscard]] float FloatParse(std::string_view text, const NumberFormat& format);
 
+// The shortest decimal that reads back as `value` (of those as short, the nearest to it), as
+// the double nearest to that decimal: what a JSON dump shows of a float. Zeros and non-finite
+// values come back as they are.
+double ShortestDecimal(float value);
+
 }  // namespace amort

@@ -1,5 +1,7 @@
 #include "runner/HeadlessRunner.h"
 
+#include <ostream>
+
 #include "screens/Catalogue.h"
 
 namespace amort {

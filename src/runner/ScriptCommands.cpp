@@ -1,6 +1,8 @@
 #include "runner/ScriptCommands.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +10,8 @@
 
 #include "exercises/ExercisePractice.h"
 #include "exercises/StatementGenerator.h"
+#include "platform/NumberText.h"
+#include "runner/ScriptInput.h"
 #include "shell/AdmobManager.h"
 
 namespace amort {
@@ -16,17 +20,54 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A float colour component as the shortest decimal that reads back as that float.
-double Shortest(float value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    double result = 0.0;
-    std::from_chars(buffer, end, result);
-    return result;
+// Each float colour component as the shortest decimal that reads back as that float.
+Json ColourJson(const Rgba& c) {
+    return Json::array(
+        {ShortestDecimal(c.r), ShortestDecimal(c.g), ShortestDecimal(c.b), ShortestDecimal(c.a)});
 }
 
-Json ColourJson(const Rgba& c) {
-    return Json::array({Shortest(c.r), Shortest(c.g), Shortest(c.b), Shortest(c.a)});
+// Seconds written as a plain decimal: an optional minus, digits with an optional point, an
+// optional exponent; nothing else (no plus, no blanks, no symbols). Nullopt for anything else and
+// for a value past what a double holds (too large, or not zero yet read as zero).
+std::optional<double> ParseSeconds(std::string_view text) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const bool negative = i < n && text[i] == '-';
+    if (negative) ++i;
+    std::string digits;
+    long long fractionDigits = 0;
+    for (; i < n && isDigit(text[i]); ++i) digits.push_back(text[i]);
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && isDigit(text[i]); ++i, ++fractionDigits) digits.push_back(text[i]);
+    }
+    if (digits.empty()) return std::nullopt;
+    long long exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        const bool negativeExponent = j < n && text[j] == '-';
+        if (j < n && (text[j] == '-' || text[j] == '+')) ++j;
+        if (j == n || !isDigit(text[j])) return std::nullopt;
+        // Far past any double's exponent, the value stops growing: no overflow however long.
+        for (; j < n && isDigit(text[j]); ++j) {
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[j] - '0');
+        }
+        if (negativeExponent) exponent = -exponent;
+        i = j;
+    }
+    if (i != n) return std::nullopt;
+
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return negative ? -0.0 : 0.0;
+    digits.erase(0, first);
+    // value = digits x 10^scale; the C library reads it with no decimal point for its locale.
+    const long long scale = exponent - fractionDigits;
+    const long long magnitude = scale + static_cast<long long>(digits.size());
+    if (magnitude > 400 || magnitude < -400) return std::nullopt;
+    const std::string scaled = digits + "e" + std::to_string(scale);
+    const double value = std::strtod(scaled.c_str(), nullptr);
+    if (value == 0.0 || std::isinf(value)) return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Splits "command rest": the rest is everything after the one space that follows the command.
@@ -40,9 +81,20 @@ std::pair<std::string, std::string> Split(const std::string& line) {
 
 int ScriptCommands::Run(std::istream& commands, std::ostream& out, std::ostream& errors) {
     std::string line;
+    std::string readError;
     int number = 0;
-    while (std::getline(commands, line)) {
+    for (;;) {
+        const LineRead read = ReadScriptLine(commands, line, readError);
+        if (read == LineRead::End) break;
         ++number;
+        if (read == LineRead::TooLong) {
+            errors << "line " << number << ": longer than " << kMaxScriptLine << " bytes\n";
+            return 2;
+        }
+        if (read == LineRead::Failed) {
+            errors << "line " << number << ": cannot be read: " << readError << '\n';
+            return 2;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -52,6 +104,7 @@ int ScriptCommands::Run(std::istream& commands, std::ostream& out, std::ostream&
             errors << "line " << number << ": " << failure.what() << " (" << line << ")\n";
             return 2;
         }
+        device_.AfterLine();
     }
     out.flush();
     return 0;
@@ -113,13 +166,14 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
         int count = -1;
         const auto* end = rest.data() + rest.size();
         auto [ptr, ec] = std::from_chars(rest.data(), end, count);
-        if (ec != std::errc() || ptr != end || count < 0) throw BadLine("frames takes a count");
+        if (ec != std::errc() || ptr != end || count < 0 || count > kMaxFrames) {
+            throw BadLine("frames takes a count, 0 to " + std::to_string(kMaxFrames));
+        }
         for (int i = 0; i < count; ++i) world_.RunFrame(kFrame);
     } else if (command == "wait") {
-        double seconds = -1.0;
-        const auto* end = rest.data() + rest.size();
-        auto [ptr, ec] = std::from_chars(rest.data(), end, seconds);
-        if (ec != std::errc() || ptr != end || !(seconds >= 0.0) || seconds > 86400.0) {
+        const std::optional<double> parsed = ParseSeconds(rest);
+        const double seconds = parsed.value_or(-1.0);
+        if (!parsed || !(seconds >= 0.0) || seconds > kMaxWaitSeconds) {
             throw BadLine("wait takes seconds, 0 to 86400");
         }
         RunFor(SecondsToTicks(seconds));

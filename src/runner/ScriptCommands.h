@@ -32,6 +32,9 @@ public:
     virtual bool Extra(const std::string& /*command*/, const std::string& /*rest*/) {
         return false;
     }
+    // After every line that ran: what the device leaves to its event loop, which does not run
+    // during a script, is done here.
+    virtual void AfterLine() {}
 };
 
 // The command protocol of the headless runner (see docs/architecture.md), over any World and
@@ -39,9 +42,14 @@ public:
 // everywhere.
 class ScriptCommands {
 public:
+    // The longest `wait`, a day of clock, and the most frames of a `frames` line, the same span.
+    static constexpr double kMaxWaitSeconds = 86400.0;
+    static constexpr int kMaxFrames = 86400 * 60;
+
     ScriptCommands(World& world, ScriptDevice& device) : world_(world), device_(device) {}
 
-    // Returns the exit status: 0 when every line ran, 2 at the first bad one (named on `errors`).
+    // Returns the exit status: 0 when every line ran, 2 at the first bad one (named on `errors`):
+    // a line that does not run, is longer than kMaxScriptLine or cannot be read.
     int Run(std::istream& commands, std::ostream& out, std::ostream& errors);
     // One line, comments and blanks already dropped; throws BadLine.
     void Execute(const std::string& line, std::ostream& out);

@@ -9,9 +9,9 @@ namespace {
 
 // The statement's paragraphs and number under `prefix` ("enonce", "rappel"), bound to `lines` and
 // `number` of the practice.
-void Statement(ScreenBuilder& b, ObjectId parent, const std::string& prefix,
-               const std::vector<std::string>& paragraphs, std::vector<LabelRef>& lines,
-               LabelRef& number) {
+void StatementLabels(ScreenBuilder& b, ObjectId parent, const std::string& prefix,
+                     const std::vector<std::string>& paragraphs, std::vector<LabelRef>& lines,
+                     LabelRef& number) {
     b.Label(prefix + ".titre", parent, "Énoncé", StyleRole::Heading);
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         lines.push_back(
@@ -41,8 +41,8 @@ ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
 
     view.exercice = b.Container("exercice", view.body, Layout::Column);
     const ObjectId statement = b.Container("enonce", view.exercice, Layout::Column);
-    Statement(b, statement, "enonce", StatementLines(DrawStatement(texts.number, 0)),
-              practice.enonce, practice.numero);
+    StatementLabels(b, statement, "enonce", StatementLines(DrawStatement(texts.number, 0)),
+                    practice.enonce, practice.numero);
 
     view.fields = b.Container("donnees", view.exercice, Layout::Column);
     b.Label("donnees.titre", view.fields, "Vos données", StyleRole::Heading);
@@ -100,8 +100,8 @@ void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& te
     b.Hide(view.image);
     // The statement stays in sight above its correction.
     const ObjectId reminder = b.Container("rappel", view.image, Layout::Column);
-    Statement(b, reminder, "rappel", StatementLines(DrawStatement(texts.number, 0)),
-              practice.rappel, practice.rappelNumero);
+    StatementLabels(b, reminder, "rappel", StatementLines(DrawStatement(texts.number, 0)),
+                    practice.rappel, practice.rappelNumero);
     b.Label("correction.titre", view.image, "Correction", StyleRole::Heading);
     const ObjectId scroll = b.Container("correction", view.image, Layout::Scroll);
     view.resultatExercice = b.Label("resultatExercice", scroll, "");

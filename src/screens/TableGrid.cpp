@@ -31,7 +31,7 @@ void AddTableGrid(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
         for (const auto& column : columns) {
             const ObjectId cell = b.Label(std::string(column.stem) + std::to_string(r + 1), grid,
                                           "", StyleRole::TableCell);
-            table.*column.rows[r] = b.LabelAt(cell);
+            table.*column.rows[static_cast<std::size_t>(r)] = b.LabelAt(cell);
         }
     }
 }
@@ -46,11 +46,11 @@ void AddRateColumns(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) 
     for (int k = 0; k < RemplirLeTableau::kRows; ++k) {
         b.Label("taux.annee" + std::to_string(k + 1), grid, std::to_string(k + 1),
                 StyleRole::TableCell);
-        table.textDegressif[k] =
+        table.textDegressif[static_cast<std::size_t>(k)] =
             b.LabelAt(b.Label(Indexed("textDegressif", k), grid, "", StyleRole::TableCell));
-        table.textConstant[k] =
+        table.textConstant[static_cast<std::size_t>(k)] =
             b.LabelAt(b.Label(Indexed("textConstant", k), grid, "", StyleRole::TableCell));
-        table.textARetenir[k] =
+        table.textARetenir[static_cast<std::size_t>(k)] =
             b.LabelAt(b.Label(Indexed("textARetenir", k), grid, "", StyleRole::TableCell));
     }
 }

@@ -6,7 +6,8 @@
 namespace amort {
 
 // The rate header of the linear table: works out the linear rate from the asset record when the
-// screen starts, shows it, and keeps it for the linear fill, which runs on the first frame.
+// screen starts and shows it. The linear fill, on the first frame, charges the same rate
+// (plan::LinearRate) and needs the header on its screen.
 class FormationDuTableau : public Behaviour {
 public:
     FormationDuTableau() : Behaviour("FormationDuTableau") {}

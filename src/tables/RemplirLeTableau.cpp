@@ -1,17 +1,17 @@
 #include "tables/RemplirLeTableau.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/NumberText.h"
+#include "platform/Services.h"
 #include "platform/World.h"
-#include "shell/WithInfos.h"
+#include "tables/FormationDuTableau.h"
+#include "tables/PlanRecord.h"
 
 namespace amort {
 
-const std::array<RemplirLeTableau::GridColumn, 6>& RemplirLeTableau::GridColumns() {
+const std::array<RemplirLeTableau::GridColumn, plan::kGridColumns>&
+RemplirLeTableau::GridColumns() {
     using R = RemplirLeTableau;
-    static const std::array<GridColumn, 6> columns{{
+    static const std::array<GridColumn, plan::kGridColumns> columns{{
         {"date",
          {&R::date1, &R::date2, &R::date3, &R::date4, &R::date5, &R::date6, &R::date7, &R::date8,
           &R::date9, &R::date10, &R::date11}},
@@ -34,16 +34,6 @@ const std::array<RemplirLeTableau::GridColumn, 6>& RemplirLeTableau::GridColumns
     return columns;
 }
 
-RemplirLeTableau::Grid RemplirLeTableau::GatherGrid() const {
-    const auto& columns = GridColumns();
-    auto gather = [&](std::size_t column) {
-        Column labels;
-        for (int r = 0; r < kRows; ++r) labels[r] = this->*columns[column].rows[r];
-        return labels;
-    };
-    return Grid{gather(0), gather(1), gather(2), gather(3), gather(4), gather(5)};
-}
-
 void RemplirLeTableau::Frame() {
     if (!premiereUpdate) return;
     // The flag is cleared before the fill: a fill that stops on a failure is not tried again, and
@@ -53,30 +43,81 @@ void RemplirLeTableau::Frame() {
     if (constant) {
         CommencerARemplirConstant();
     } else {
-        TabTauxDegressif();
-        CommencerARemplirDeressif();
+        // One plan for both steps: the fill charges the retained rates the columns show.
+        plan::DegressivePlan degressive =
+            plan::DegressivePlanOf(Record(), Numbers(), multiplicateur);
+        WriteRates(degressive.rates);
+        CommencerARemplirDeressif(degressive);
     }
 }
 
-std::int32_t RemplirLeTableau::PlanYears() const {
-    const WithInfos& record = world().Single<WithInfos>();
-    const std::int32_t value = record.RetourneNARetourneTaux();
-    if (record.NAOUTAUX()) return value;
-    // The form lets only rates of 1 to 100 through; a rate of 0 would make no plan at all.
-    return value == 0 ? 0 : 100 / value;
+void RemplirLeTableau::TabTauxDegressif() {
+    plan::DegressiveRates rates =
+        plan::DegressiveRatesOf(plan::PlanYears(Record()), multiplicateur, Numbers());
+    WriteRates(rates);
 }
 
-std::int32_t RemplirLeTableau::Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+plan::Record RemplirLeTableau::Record() const {
+    return PlanRecordOf(world().Single<WithInfos>());
 }
 
-float RemplirLeTableau::Parse(const LabelRef& label) const {
-    return FloatParse(label.Text(), Numbers());
+void RemplirLeTableau::CommencerARemplirConstant() {
+    plan::LinearPlan linear = plan::LinearPlanOf(Record(), Numbers());
+    nombreDeMois = linear.months;
+    WritePeriods(linear.grid, linear.firstMonths);
+    // The figures are those of the rate header's rate: on a screen without the header the fill
+    // ends after the period labels.
+    world().Single<FormationDuTableau>();
+    Finish(linear.grid, kRows);
 }
 
-std::string RemplirLeTableau::Text(float value) const {
-    return FloatText(value, Numbers());
+void RemplirLeTableau::CommencerARemplirDeressif(plan::DegressivePlan& degressive) {
+    anneeTaux = degressive.rates.years;
+    WritePeriods(degressive.grid, degressive.firstMonths);
+    Finish(degressive.grid, kRows);
+}
+
+void RemplirLeTableau::WriteRates(plan::DegressiveRates& rates) {
+    anneeTaux = rates.years;
+    if (rates.log) services().log->Write(*rates.log);
+    multiplicateur = rates.coefficient;
+    Finish(rates, 0);
+}
+
+void RemplirLeTableau::WritePeriods(plan::Grid& grid, std::int32_t firstMonths) {
+    premiereDate = false;
+    Write(grid, 0, 1);
+    nombreDeMoisPremiere = firstMonths;
+    Write(grid, 1, kRows);
+}
+
+template <class Table>
+void RemplirLeTableau::Write(Table& table, std::size_t from, std::size_t to) {
+    const auto& writes = table.fill.writes;
+    for (std::size_t i = from; i < to && i < writes.size(); ++i) {
+        Label(writes[i]).SetText(std::move(table.At(writes[i]).text));
+    }
+}
+
+template <class Table>
+void RemplirLeTableau::Finish(Table& table, std::size_t from) {
+    Write(table, from, table.fill.writes.size());
+    // Reading the text again raises the very failure a read of that label raises.
+    if (table.fill.unreadable) static_cast<void>(FloatParse(*table.fill.unreadable, Numbers()));
+}
+
+const LabelRef& RemplirLeTableau::Label(plan::Cell cell) const {
+    const auto row = static_cast<std::size_t>(cell.row);
+    switch (cell.column) {
+        case plan::Column::Remaining:
+            return textDegressif[row];
+        case plan::Column::Degressive:
+            return textConstant[row];
+        case plan::Column::Retained:
+            return textARetenir[row];
+        default:
+            return this->*GridColumns()[static_cast<std::size_t>(cell.column)].rows[row];
+    }
 }
 
 }  // namespace amort

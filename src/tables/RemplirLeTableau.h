@@ -1,34 +1,37 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
+#include "tables/DegressivePlan.h"
+#include "tables/LinearPlan.h"
 
 namespace amort {
 
 // The table component of both table screens: owns the eleven-row grid and, on the screen's first
 // frame, runs the fill the asset record asks for (linear, or the degressive rate columns and then
-// the degressive fill). The grid labels are the only store of the figures: every fill reads back
-// the texts it has written, so each value shown is the value used next.
+// the degressive fill). The figures are the plan's (tables/LinearPlan.h, tables/DegressivePlan.h);
+// a fill writes the plan's texts into the labels in the plan's order and ends where the plan does.
 class RemplirLeTableau : public Behaviour {
 public:
-    static constexpr int kRows = 11;
+    static constexpr int kRows = plan::kRows;
     using Column = std::array<LabelRef, kRows>;
     // One column of the grid as fields of this class, in row order, with the stem of their names
-    // ("date" for date1 ... date11).
+    // ("date" for date1 ... date11); in the order of plan::Column.
     struct GridColumn {
         const char* stem;
         std::array<LabelRef RemplirLeTableau::*, kRows> rows;
     };
-    static const std::array<GridColumn, 6>& GridColumns();
+    static const std::array<GridColumn, plan::kGridColumns>& GridColumns();
 
     RemplirLeTableau() : Behaviour("RemplirLeTableau") {}
     void Frame() override;
 
-    // Fills the three rate columns of the degressive screen.
+    // Fills the three rate columns of the degressive screen. The dispatch writes the same columns
+    // from the plan whose grid it fills next.
     void TabTauxDegressif();
 
     // The grid, row r of each column named after the column and r.
@@ -53,23 +56,25 @@ public:
     float multiplicateur = 0.0f;
 
 private:
-    struct Grid {
-        Column date, vo, taux, amo, cumamo, vna;
-    };
-    // Each column's eleven labels in row order, gathered afresh at the start of a fill.
-    Grid GatherGrid() const;
+    plan::Record Record() const;
 
     void CommencerARemplirConstant();
-    void CommencerARemplirDeressif();
+    void CommencerARemplirDeressif(plan::DegressivePlan& degressive);
+    void WriteRates(plan::DegressiveRates& rates);
 
-    // Years of the degressive plan: the years typed, or 100 / the rate, truncated.
-    std::int32_t PlanYears() const;
+    // Both grids' fills begin with the eleven period labels; the months of the first period are
+    // kept once its label is written.
+    void WritePeriods(plan::Grid& grid, std::int32_t firstMonths);
+    // The plan's writes `from` to `to` (of a Grid or of the rate columns). The texts are moved into
+    // the labels: a plan is drawn for one fill only.
+    template <class Table>
+    void Write(Table& table, std::size_t from, std::size_t to);
+    // The rest of the plan's writes; then, if the plan ended on a text that float parse rejects,
+    // the parse failure that ends the fill.
+    template <class Table>
+    void Finish(Table& table, std::size_t from);
 
-    // A 64-bit count stored in a 32-bit working field, clamped rather than wrapped.
-    static std::int32_t Saturated(std::int64_t value);
-
-    float Parse(const LabelRef& label) const;
-    std::string Text(float value) const;
+    const LabelRef& Label(plan::Cell cell) const;
 };
 
 }  // namespace amort

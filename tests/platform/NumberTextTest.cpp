@@ -1,13 +1,14 @@
 #include "platform/NumberText.h"
+#include "support/FloatBits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -18,14 +19,17 @@
 namespace amort {
 namespace {
 
+using amort::testing::BitsOf;
+using amort::testing::FromBits;
+
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kMax = std::numeric_limits<float>::max();
 constexpr float kMin = std::numeric_limits<float>::min();
 constexpr float kDenormMin = std::numeric_limits<float>::denorm_min();
-const float kLargestDenormal = std::bit_cast<float>(std::uint32_t{0x007fffff});
 
 const NumberFormat kDot = NumberFormat::WithSeparator('.');
 const NumberFormat kComma = NumberFormat::WithSeparator(',');
+const float kLargestDenormal = FromBits(0x007fffff);
 
 // Cases are written once with '.', the ',' format only changes the separator.
 std::string WithSeparator(std::string text, char separator) {
@@ -38,13 +42,13 @@ std::string WithSeparator(std::string text, char separator) {
 // Bitwise, so that 0 and -0 differ and a NaN equals itself.
 bool SameFloat(float a, float b) {
     if (std::isnan(a) && std::isnan(b)) return true;
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return BitsOf(a) == BitsOf(b);
 }
 
 std::string Describe(float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.9g (0x%08x)", static_cast<double>(value),
-                  static_cast<unsigned>(std::bit_cast<std::uint32_t>(value)));
+                  static_cast<unsigned>(BitsOf(value)));
     return buffer;
 }
 
@@ -131,7 +135,7 @@ TEST(FloatTextTest, NonFiniteValuesUseTheFormatSymbols) {
         {-kInf, "-\xE2\x88\x9E", "\xE2\x88\x92Infini"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN", "Non-nombre"},
         {-std::numeric_limits<float>::quiet_NaN(), "NaN", "Non-nombre"},
-        {std::bit_cast<float>(std::uint32_t{0x7f800001}), "NaN", "Non-nombre"},
+        {FromBits(0x7f800001), "NaN", "Non-nombre"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Describe(c.value));
@@ -216,8 +220,7 @@ TEST(IntegerParseTest, RejectsEverythingElse) {
         "4294967296",
         "9999999999999999999999999999999999999999",
         "-9999999999999999999999999999999999999999",
-        "\xC2\xA0"
-        "1",  // a no-break space is not a blank
+        "\u00A01",  // a no-break space is not a blank
         "1\xC2\xA0",
         "\xD9\xA3",  // an Arabic-Indic digit
     };
@@ -427,8 +430,7 @@ TEST(FloatParseTest, RejectsMalformedTextInBothSeparators) {
         "-+\xE2\x88\x9E",
         "- \xE2\x88\x9E",
         "1\xE2\x88\x9E",
-        "\xC2\xA0"
-        "1",  // a no-break space is not a blank
+        "\u00A01",  // a no-break space is not a blank
         "1\xC2\xA0",
     };
     for (const char* dotText : cases) {
@@ -625,7 +627,7 @@ std::vector<float> RoundTripSample() {
     // Random bit patterns, NaNs and infinities included; as many as keep a Debug run near a second.
     std::mt19937 random(0x5eed);
     for (int i = 0; i < 150000; ++i) {
-        sample.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+        sample.push_back(FromBits(static_cast<std::uint32_t>(random())));
     }
     return sample;
 }

@@ -76,9 +76,7 @@ TEST_F(AdEventThreads, MainThreadCallsRaceWithEventsAndLeaveOneHandleOfEach) {
     EXPECT_EQ(ads.LiveBanners(), 1);
     // Each RunVideoAds loads once and each closed event reloads once, however the threads were
     // scheduled (under load they may deliver nothing, so no count of events is assumed).
-    int loads = 0;
-    for (const auto& call : ads.Calls()) loads += call.rfind("LoadInterstitial", 0) == 0;
-    EXPECT_EQ(loads, 300 + closed_.load());
+    EXPECT_EQ(ads.CallCount("LoadInterstitial"), 300u + static_cast<unsigned>(closed_.load()));
     // Once the threads are quiet, a load reported from a thread is seen by the main thread.
     Manager().RunVideoAds();
     ASSERT_TRUE(app_.platform().ads.DeliverLoadedFromThread());

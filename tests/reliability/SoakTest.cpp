@@ -122,7 +122,11 @@ void CheckReports(World& world, const std::string& after) {
 }
 
 std::size_t HeapInUse() {
+#if defined(__GLIBC__)
     return mallinfo2().uordblks;
+#else
+    return static_cast<std::size_t>(mallinfo().uordblks);  // musl's dlmalloc (WebAssembly)
+#endif
 }
 
 TEST(Soak, TenThousandRandomStepsFaultNothingAndKeepMemoryFlat) {

@@ -1,6 +1,8 @@
 #pragma once
 
 // Reading the recording ad service's journal in shell tests.
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,17 @@ namespace amort::testing {
 class AdJournal {
 public:
     explicit AdJournal(const headless::RecordingAdService& ads) : ads_(ads) { Mark(); }
-    void Mark() { mark_ = ads_.Calls().size(); }
+    void Mark() { mark_ = ads_.CallCount(); }
     std::vector<std::string> Since() const {
         const auto calls = ads_.Calls();
-        return {calls.begin() + static_cast<std::ptrdiff_t>(mark_), calls.end()};
+        const std::uint64_t firstKept = ads_.CallCount() - calls.size();
+        if (mark_ < firstKept) throw std::length_error("the ad journal no longer holds the mark");
+        return {calls.begin() + static_cast<std::ptrdiff_t>(mark_ - firstKept), calls.end()};
     }
 
 private:
     const headless::RecordingAdService& ads_;
-    std::size_t mark_ = 0;
+    std::uint64_t mark_ = 0;
 };
 
 // "#N" of the newest call that starts with `prefix` ("CreateInterstitial"), or "" when none.

@@ -6,6 +6,16 @@
 namespace amort::headless {
 
 namespace {
+// A WebAssembly build without threads cannot start one: there the event comes on the calling
+// thread, as a browser delivers its events.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+}  // namespace
+
+namespace {
 // "#<handle>", as the call log writes a banner or interstitial handle.
 template <typename Handle>
 std::string HandleText(Handle handle) {
@@ -14,7 +24,10 @@ std::string HandleText(Handle handle) {
 }  // namespace
 
 void RecordingAdService::Record(std::string call) {
+    if (calls_.size() == kKeptCalls) calls_.pop_front();
+    ++callsByMethod_[call.substr(0, call.find(' '))];
     calls_.push_back(std::move(call));
+    ++callCount_;
 }
 
 void RecordingAdService::Initialise(std::string_view appId) {
@@ -103,7 +116,7 @@ bool RecordingAdService::Deliver(bool onThread) {
     auto run = [&] {
         for (auto& handler : *handlers) handler(sender, AdEventArgs{});
     };
-    if (onThread) {
+    if (onThread && kThreads) {
         std::thread worker(run);
         worker.join();
     } else {
@@ -154,7 +167,18 @@ int RecordingAdService::LiveInterstitials() const {
 
 std::vector<std::string> RecordingAdService::Calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
+}
+
+std::uint64_t RecordingAdService::CallCount() const {
+    std::lock_guard lock(mutex_);
+    return callCount_;
+}
+
+std::uint64_t RecordingAdService::CallCount(std::string_view method) const {
+    std::lock_guard lock(mutex_);
+    const auto it = callsByMethod_.find(method);
+    return it == callsByMethod_.end() ? 0 : it->second;
 }
 
 }  // namespace amort::headless

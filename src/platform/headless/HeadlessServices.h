@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AdBook.h"
@@ -61,8 +67,16 @@ public:
     InterstitialState Interstitial() const;
     int LiveBanners() const;
     int LiveInterstitials() const;
-    // Every call, in order: "Initialise <id>", "CreateBanner <unit>", "LoadBanner #1", ...
+    // The latest calls, in order, at most kKeptCalls of them: "Initialise <id>",
+    // "CreateBanner <unit> #1", "LoadBanner #1", ...
     std::vector<std::string> Calls() const;
+    // Every call made so far, kept or not; of one method ("LoadInterstitial").
+    std::uint64_t CallCount() const;
+    std::uint64_t CallCount(std::string_view method) const;
+
+    // Enough for any test to look back over a screen's worth of calls, while a runner driven
+    // for hours keeps a bounded journal.
+    static constexpr std::size_t kKeptCalls = 1024;
 
     static const char* Name(BannerState state) { return AdBook::Name(state); }
     static const char* Name(InterstitialState state) { return AdBook::Name(state); }
@@ -73,7 +87,9 @@ private:
 
     mutable std::mutex mutex_;
     AdBook book_;
-    std::vector<std::string> calls_;
+    std::deque<std::string> calls_;
+    std::uint64_t callCount_ = 0;
+    std::map<std::string, std::uint64_t, std::less<>> callsByMethod_;
 };
 
 // Everything a World needs with no device behind it.

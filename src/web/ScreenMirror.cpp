@@ -1,0 +1,182 @@
+#include "web/ScreenMirror.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "platform/World.h"
+
+namespace amort::web {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::uint64_t Key(ObjectId id) {
+    return static_cast<std::uint64_t>(id);
+}
+
+// NaN and out-of-range components are drawn as the nearest valid one.
+double Unit(float value) {
+    return static_cast<double>(value >= 0.0f ? std::min(value, 1.0f) : 0.0f);
+}
+
+int Channel(float value) {
+    return static_cast<int>(std::lround(Unit(value) * 255.0));
+}
+
+Json ColourJson(const Rgba& colour) {
+    if (colour == LabelElement{}.colour) return nullptr;  // the role's own colour
+    return Json::array(
+        {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)});
+}
+
+const char* LayoutName(Layout layout) {
+    switch (layout) {
+        case Layout::Column:
+            return "column";
+        case Layout::Row:
+            return "row";
+        case Layout::Grid:
+            return "grid";
+        case Layout::Scroll:
+            return "scroll";
+    }
+    return "column";
+}
+
+const char* TypeName(ContentType type) {
+    switch (type) {
+        case ContentType::Integer:
+            return "integer";
+        case ContentType::Decimal:
+            return "decimal";
+        case ContentType::Text:
+            return "text";
+    }
+    return "text";
+}
+
+}  // namespace
+
+bool ScreenMirror::Stale() const {
+    return !built_ || world_.ScreenGeneration() != generation_;
+}
+
+std::string ScreenMirror::Screen() {
+    built_ = true;
+    generation_ = world_.ScreenGeneration();
+    bound_.clear();
+
+    const std::vector<ObjectId> ids = world_.Objects();
+    std::unordered_set<std::uint64_t> parents;
+    for (ObjectId id : ids) parents.insert(Key(world_.Find(id)->parent));
+    std::unordered_set<std::uint64_t> drawn;
+
+    Json objects = Json::array();
+    for (ObjectId id : ids) {
+        const ScreenObject& object = *world_.Find(id);
+        if (object.persistent || object.dying) continue;
+        if (object.parent != ObjectId::None && !drawn.contains(Key(object.parent))) continue;
+        const bool isPanel = std::holds_alternative<std::monostate>(object.element);
+        if (isPanel && !parents.contains(Key(id))) continue;
+        drawn.insert(Key(id));
+
+        Bound bound;
+        bound.id = id;
+        bound.shown = object.shown;
+        Json entry = Json::object();
+        entry["id"] = Key(id);
+        entry["name"] = object.name;
+        entry["parent"] = Key(object.parent);
+        entry["role"] = StyleRoleName(object.role);
+        entry["shown"] = object.shown;
+        if (const auto* container = object.ElementAs<ContainerElement>()) {
+            bound.kind = Kind::Container;
+            entry["kind"] = LayoutName(container->layout);
+            entry["columns"] = std::max(1, container->columns);
+            entry["spacing"] = container->spacing;
+            entry["stretch"] = container->stretch;
+        } else if (const auto* label = object.ElementAs<LabelElement>()) {
+            bound.kind = Kind::Label;
+            bound.text = label->text;
+            bound.colour = label->colour;
+            entry["kind"] = "label";
+            entry["text"] = label->text;
+            entry["colour"] = ColourJson(label->colour);
+        } else if (const auto* input = object.ElementAs<InputElement>()) {
+            bound.kind = Kind::Input;
+            bound.text = input->text;
+            entry["kind"] = "input";
+            entry["text"] = input->text;
+            entry["type"] = TypeName(input->contentType);
+            entry["maxLength"] = input->maxLength;
+            entry["placeholder"] = input->placeholder;
+        } else if (const auto* button = object.ElementAs<ButtonElement>()) {
+            bound.kind = Kind::Button;
+            bound.text = button->caption;
+            entry["kind"] = "button";
+            entry["text"] = button->caption;
+        } else if (const auto* picture = object.ElementAs<PictureElement>()) {
+            bound.kind = Kind::Picture;
+            bound.colour = picture->colour;
+            entry["kind"] = "picture";
+            entry["image"] = picture->imageId;
+            entry["opacity"] = Unit(picture->colour.a);
+        } else {
+            entry["kind"] = "panel";
+        }
+        objects.push_back(std::move(entry));
+        bound_.push_back(std::move(bound));
+    }
+    // A text can hold any bytes typed; invalid UTF-8 shows as U+FFFD instead of failing.
+    return objects.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ScreenMirror::Changes() {
+    Json changes = Json::array();
+    for (Bound& bound : bound_) {
+        Json change = Json::object();
+        const ScreenObject* object = world_.Find(bound.id);
+        if (object == nullptr || object->dying) {
+            // Gone without a screen load: hidden until the next build.
+            if (bound.shown) change["shown"] = false;
+            bound.shown = false;
+        } else {
+            if (object->shown != bound.shown) {
+                bound.shown = object->shown;
+                change["shown"] = object->shown;
+            }
+            std::string_view text;
+            if (const auto* label = object->ElementAs<LabelElement>()) {
+                text = label->text;
+                if (!(label->colour == bound.colour)) {
+                    bound.colour = label->colour;
+                    change["colour"] = ColourJson(label->colour);
+                }
+            } else if (const auto* input = object->ElementAs<InputElement>()) {
+                text = input->text;
+            } else if (const auto* button = object->ElementAs<ButtonElement>()) {
+                text = button->caption;
+            } else if (const auto* picture = object->ElementAs<PictureElement>()) {
+                if (!(picture->colour == bound.colour)) {
+                    bound.colour = picture->colour;
+                    change["opacity"] = Unit(picture->colour.a);
+                }
+            }
+            if (bound.kind != Kind::Panel && bound.kind != Kind::Container &&
+                bound.kind != Kind::Picture && text != bound.text) {
+                bound.text = text;
+                change["text"] = bound.text;
+            }
+        }
+        if (!change.empty()) {
+            change["id"] = Key(bound.id);
+            changes.push_back(std::move(change));
+        }
+    }
+    return changes.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace amort::web

@@ -1,0 +1,107 @@
+#include "web/WebSession.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "runner/ScriptCommands.h"
+#include "screens/Catalogue.h"
+
+namespace amort::web {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kEchoDiagnostics = false;
+#else
+constexpr bool kEchoDiagnostics = true;  // developers see the runtime's reports in the console
+#endif
+
+// The page's clock in whole runtime ticks (60 000 a millisecond), counted from its origin so that
+// the part of a tick left over is counted by the next frame. Past 2^53 ticks (about 4 years of
+// page time) or for a clock that is not a number, the clock stands still.
+std::int64_t TicksAt(double milliseconds) {
+    constexpr double kTicksPerMillisecond = 60'000.0;
+    constexpr double kLimit = 9007199254740992.0;  // 2^53
+    const double ticks = std::floor(milliseconds * kTicksPerMillisecond);
+    if (!(ticks >= 0.0) || ticks >= kLimit) return -1;
+    return static_cast<std::int64_t>(ticks);
+}
+
+// An object id from the page: a whole number in range, or None.
+ObjectId IdFrom(double id) {
+    if (!(id >= 1.0) || id >= 9007199254740992.0 || std::floor(id) != id) return ObjectId::None;
+    return static_cast<ObjectId>(static_cast<std::uint64_t>(id));
+}
+
+}  // namespace
+
+WebSession::WebSession(Timer& timer, char decimalSeparator, bool online)
+    : reachability_(online),
+      numbers_(NumberFormat::WithSeparator(decimalSeparator)),
+      ads_(reachability_, timer, kAdLoadMilliseconds),
+      diagnostics_(kEchoDiagnostics),
+      world_(Services{&reachability_, &log_, &ads_, &numbers_}, &diagnostics_),
+      mirror_(world_) {
+    RegisterScreens(world_);
+    world_.LoadScreen(kFirstScreen);
+}
+
+WebSession::~WebSession() = default;
+
+void WebSession::Frame(double nowMilliseconds) {
+    const std::int64_t now = TicksAt(nowMilliseconds);
+    Ticks step{0};
+    if (now >= 0) {
+        if (started_ && now > lastTick_) step = Ticks{now - lastTick_};
+        if (!started_ || now > lastTick_) lastTick_ = now;
+        started_ = true;
+    }
+    world_.RunFrame(step);
+}
+
+bool WebSession::Press(double id) {
+    const ObjectId button = IdFrom(id);
+    const ScreenObject* object = world_.Find(button);
+    if (object == nullptr || object->dying || object->ElementAs<ButtonElement>() == nullptr) {
+        return false;
+    }
+    return world_.Press(button);
+}
+
+void WebSession::SetInputText(double id, const std::string& text) {
+    const ObjectId field = IdFrom(id);
+    const ScreenObject* object = world_.Find(field);
+    if (object == nullptr || object->dying || object->ElementAs<InputElement>() == nullptr) return;
+    world_.SetInputText(field, text);
+}
+
+bool WebSession::HasWayBack() const {
+    const ObjectId back = world_.FindByName(kWayBack);
+    return back != ObjectId::None && world_.EffectivelyShown(back);
+}
+
+bool WebSession::GoBack() {
+    if (!HasWayBack()) return false;
+    return world_.Press(world_.FindByName(kWayBack));
+}
+
+void WebSession::SetDecimalSeparator(char separator) {
+    numbers_.decimalSeparator = separator;
+}
+
+std::string WebSession::Ads() const {
+    const WebAdService::View view = ads_.Snapshot();
+    const nlohmann::ordered_json ads = {{"version", ads_.Version()},
+                                        {"banner", view.bannerShown},
+                                        {"bannerUnit", view.bannerUnit},
+                                        {"interstitial", view.interstitialShown},
+                                        {"interstitialUnit", view.interstitialUnit}};
+    return ads.dump();
+}
+
+std::string WebSession::Dump() {
+    return DumpWorld(world_, log_.Lines(), AdBook::Name(ads_.Banner()),
+                     AdBook::Name(ads_.Interstitial()));
+}
+
+}  // namespace amort::web

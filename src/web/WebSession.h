@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Diagnostics.h"
+#include "platform/NumberText.h"
+#include "platform/World.h"
+#include "web/BrowserServices.h"
+#include "web/ScreenMirror.h"
+#include "web/Timer.h"
+#include "web/WebAdService.h"
+
+namespace amort::web {
+
+// The running app as the page drives it (the view API): the browser's services, the screen
+// runtime with every screen of the catalogue from the splash on, and the mirror of the active
+// screen the page draws. Everything runs on the browser's main thread: frames from
+// requestAnimationFrame, input from DOM events, adverts from timers, all between frames.
+//
+// Members are declared in the order they depend on each other, so they end in the reverse: the
+// World (and the ad manager in it) before the ad service.
+class WebSession {
+public:
+    static constexpr const char* kFirstScreen = "Splash";
+    static constexpr double kAdLoadMilliseconds = 1000.0;
+
+    WebSession(Timer& timer, char decimalSeparator, bool online);
+    ~WebSession();
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+
+    // Runs one frame at `nowMilliseconds` on the page's clock (performance.now()): the runtime's
+    // clock moves by the time since the previous frame (nothing before the first one).
+    void Frame(double nowMilliseconds);
+    // True when an action asked for another screen: the page runs a frame at once.
+    bool LoadPending() const { return world_.LoadPending(); }
+
+    // Input, between frames; an id that names no live object of that kind is ignored (false).
+    bool Press(double id);
+    void SetInputText(double id, const std::string& text);
+    // The way back of the active screen ("< Menu"), as the browser's back button takes it; false
+    // when the screen has none.
+    bool GoBack();
+
+    void SetOnline(bool online) { reachability_.SetOnline(online); }
+    void SetDecimalSeparator(char separator);
+    char DecimalSeparator() const { return numbers_.decimalSeparator; }
+
+    // What the page draws (see ScreenMirror): the screen once per load, then what changed.
+    bool ScreenChanged() const { return mirror_.Stale(); }
+    std::string Screen() { return mirror_.Screen(); }
+    std::string Changes() { return mirror_.Changes(); }
+    const std::string& ScreenName() const { return world_.ActiveName(); }
+    bool HasWayBack() const;
+
+    // The adverts to show, as JSON {"version", "banner", "bannerUnit", "interstitial",
+    // "interstitialUnit"}; the page redraws them when the version moves.
+    std::uint64_t AdsVersion() const { return ads_.Version(); }
+    std::string Ads() const;
+    bool CloseInterstitial() { return ads_.CloseInterstitial(); }
+
+    // Faults of the program reported by the runtime so far (the page tells the user).
+    std::size_t InternalErrors() const { return diagnostics_.InternalErrorCount(); }
+    // The runner's dump of the model, for tests and developers.
+    std::string Dump();
+
+    World& world() { return world_; }
+    WebAdService& ads() { return ads_; }
+
+    static constexpr const char* kWayBack = "PageLoad.MenuPage";
+
+private:
+    BrowserReachability reachability_;
+    ConsoleLog log_;
+    NumberFormat numbers_;
+    WebAdService ads_;
+    Diagnostics diagnostics_;
+    World world_;
+    ScreenMirror mirror_;
+    bool started_ = false;
+    std::int64_t lastTick_ = 0;
+};
+
+}  // namespace amort::web

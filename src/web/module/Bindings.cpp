@@ -1,0 +1,63 @@
+// The view API the page calls (web/app.js): one App, the running app with the browser's services.
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "web/WebSession.h"
+#include "web/module/BrowserTimer.h"
+
+namespace amort::web {
+
+namespace {
+
+class App {
+public:
+    App(const std::string& separator, bool online)
+        : session_(timer_, separator == "," ? ',' : '.', online) {}
+
+    void Frame(double now) { session_.Frame(now); }
+    bool LoadPending() const { return session_.LoadPending(); }
+    bool Press(double id) { return session_.Press(id); }
+    void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
+    bool GoBack() { return session_.GoBack(); }
+    void SetOnline(bool online) { session_.SetOnline(online); }
+    bool ScreenChanged() const { return session_.ScreenChanged(); }
+    std::string Screen() { return session_.Screen(); }
+    std::string Changes() { return session_.Changes(); }
+    std::string ScreenName() const { return session_.ScreenName(); }
+    bool HasWayBack() const { return session_.HasWayBack(); }
+    double AdsVersion() const { return static_cast<double>(session_.AdsVersion()); }
+    std::string Ads() const { return session_.Ads(); }
+    bool CloseInterstitial() { return session_.CloseInterstitial(); }
+    double InternalErrors() const { return static_cast<double>(session_.InternalErrors()); }
+    std::string Dump() { return session_.Dump(); }
+
+private:
+    BrowserTimer timer_;  // first: the session's ad service cancels its timers through it
+    WebSession session_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(amortissements) {
+    emscripten::class_<App>("App")
+        .constructor<const std::string&, bool>()
+        .function("frame", &App::Frame)
+        .function("loadPending", &App::LoadPending)
+        .function("press", &App::Press)
+        .function("setInputText", &App::SetInputText)
+        .function("goBack", &App::GoBack)
+        .function("setOnline", &App::SetOnline)
+        .function("screenChanged", &App::ScreenChanged)
+        .function("screen", &App::Screen)
+        .function("changes", &App::Changes)
+        .function("screenName", &App::ScreenName)
+        .function("hasWayBack", &App::HasWayBack)
+        .function("adsVersion", &App::AdsVersion)
+        .function("ads", &App::Ads)
+        .function("closeInterstitial", &App::CloseInterstitial)
+        .function("internalErrors", &App::InternalErrors)
+        .function("dump", &App::Dump);
+}
+
+}  // namespace amort::web

@@ -1,0 +1,143 @@
+// The page: loads the WebAssembly module, starts the app with the browser's services and drives
+// it: frames from requestAnimationFrame, the DOM renderer after each frame, input and the back
+// button into the model, the adverts' views, the service worker for the offline shell. Every call
+// into the module goes through `guard`, so a failure shows a message instead of a blank page.
+
+import createAmortissements from "./amortissements-web.js";
+import { AdViews } from "./ads.js";
+import { BackButton } from "./backButton.js";
+import { decimalSeparator, followOnline } from "./device.js";
+import { FailureNotice } from "./failure.js";
+import { FrameLoop } from "./frames.js";
+import { DomRenderer } from "./renderer.js";
+
+/** @typedef {import("./types").App} App */
+
+/**
+ * Marks (Performance API) the moment what the DOM holds now has been painted: the next frame's
+ * callback runs before its paint, a message posted from it after. For the benchmarks.
+ * @param {string} name
+ */
+export function markPainted(name) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark(name);
+    channel.port2.postMessage(null);
+  });
+}
+
+const failure = new FailureNotice();
+
+/**
+ * @param {App} app
+ * @param {"," | "."} separator
+ */
+function run(app, separator) {
+  const screen = /** @type {HTMLElement} */ (document.getElementById("screen"));
+  let adsVersion = -1;
+  let internalErrors = 0;
+  let firstScreen = true;
+
+  /** @template T @param {() => T} call @returns {T | undefined} */
+  function guard(call) {
+    if (failure.stopped) return undefined;
+    try {
+      return call();
+    } catch (error) {
+      frames.stop();
+      failure.failed(error);
+      return undefined;
+    }
+  }
+
+  /** @param {number} now */
+  function step(now) {
+    guard(() => {
+      app.frame(now);
+      sync();
+    });
+  }
+
+  // The DOM in step with the model after a frame or an event.
+  function sync() {
+    if (app.screenChanged()) {
+      renderer.build(JSON.parse(app.screen()));
+      backButton.screenLoaded(app.screenName(), app.hasWayBack());
+      if (firstScreen) {
+        firstScreen = false;
+        markPainted("amort:first-screen");
+      }
+    } else {
+      const changes = app.changes();
+      if (changes !== "[]") renderer.apply(JSON.parse(changes));
+    }
+    if (app.adsVersion() !== adsVersion) {
+      const view = JSON.parse(app.ads());
+      adsVersion = view.version;
+      adViews.show(view);
+    }
+    const errors = app.internalErrors();
+    if (errors > internalErrors) {
+      internalErrors = errors;
+      failure.actionFailed();
+    }
+  }
+
+  // After input: a press that asked for another screen gets its frame at once; anything else is
+  // drawn at the next frame.
+  function afterInput() {
+    if (app.loadPending()) frames.runNow();
+  }
+
+  const renderer = new DomRenderer(screen, {
+    press: (id) => guard(() => { app.press(id); afterInput(); }),
+    edit: (id, text) => guard(() => app.setInputText(id, text)),
+    imageUrl: (image) => `${image}.png`,
+  }, separator);
+  const adViews = new AdViews(() => guard(() => { app.closeInterstitial(); sync(); }));
+  const backButton = new BackButton(() => guard(() => { if (app.goBack()) afterInput(); }));
+  const frames = new FrameLoop(step);
+  followOnline((online) => guard(() => app.setOnline(online)));
+
+  // For tests and developers: the model's dump and the renderer, as the desktop's developer mode
+  // gives them.
+  Object.assign(window, { amortissements: { app, renderer, guard, frames } });
+  // The first screen at once, not a frame later.
+  step(performance.now());
+  frames.start();
+}
+
+async function start() {
+  const separator = decimalSeparator(location.search, navigator.language);
+  /** @type {import("./types").AmortissementsModule} */
+  let module;
+  // The page's head has started compiling the WebAssembly; the module instantiates that.
+  const compiled = window.amortWasm;
+  try {
+    module = await createAmortissements({
+      onAbort: (/** @type {unknown} */ reason) => failure.failed(reason),
+      instantiateWasm: compiled && ((imports, receive) => {
+        compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+          .catch((error) => failure.notLoaded(error));
+        return {};
+      }),
+    });
+  } catch (error) {
+    failure.notLoaded(error);
+    return;
+  }
+  try {
+    run(new module.App(separator, navigator.onLine), separator);
+  } catch (error) {
+    failure.failed(error);
+  }
+}
+
+// The app shell is cached so that the app opens with no network (and then says it is offline).
+// Registered once the page has loaded, so that caching the shell does not slow the first screen.
+if ("serviceWorker" in navigator) {
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker:", error));
+  });
+}
+start();

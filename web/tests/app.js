@@ -1,0 +1,140 @@
+// The app in the browser for the tests: the site served on 127.0.0.1, a fresh Chromium, the
+// page's clock driven by hand (Playwright's clock fakes requestAnimationFrame, timers and
+// performance.now), elements found by their object's name, and the native runner's dump of the
+// same steps to compare with.
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+import { launch, root, serve } from "./browser.js";
+
+const runner = process.env.AMORT_NATIVE_RUNNER ?? path.join(root, "build/release/bin/amortissements-headless");
+
+/**
+ * The native runner's last dump of a script (its lines joined), in the given locale.
+ * @param {string[]} lines
+ * @param {"," | "."} separator
+ */
+export function nativeDump(lines, separator) {
+  const input = [`locale ${separator}`, ...lines, "dump", ""].join("\n");
+  const result = spawnSync(runner, { input, encoding: "utf8" });
+  if (result.status !== 0) throw new Error(`native runner: ${result.stderr}`);
+  const dumps = result.stdout.trim().split("\n");
+  return JSON.parse(dumps[dumps.length - 1]);
+}
+
+/** A model text as the page shows it (line breaks as line feeds). @param {string} text */
+export function shown(text) {
+  return text.replace(/\r\n?/g, "\n");
+}
+
+/** A selector for the element of an object. @param {string} name */
+export function named(name) {
+  return `[data-name="${name.replace(/"/g, '\\"')}"]`;
+}
+
+export class Browser {
+  static async start() {
+    const browser = new Browser();
+    browser.server = await serve();
+    browser.chromium = await launch();
+    return browser;
+  }
+
+  get address() {
+    return /** @type {{address: string}} */ (this.server).address;
+  }
+
+  /**
+   * A new page on the app, its clock by hand, the splash run through to the menu.
+   * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean}} [options]
+   */
+  async open(options = {}) {
+    const context = await this.chromium.newContext(options.viewport);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error));
+    await page.clock.install({ time: 0 });
+    await page.goto(this.address + (options.query ?? ""));
+    await page.waitForFunction(() => "amortissements" in window);
+    const app = new AppPage(page, errors);
+    if (options.toMenu !== false) await app.runUntil("MenuPage");
+    return app;
+  }
+
+  async stop() {
+    await this.chromium?.close();
+    await this.server?.stop();
+  }
+}
+
+export class AppPage {
+  /** @param {import("playwright-core").Page} page @param {Error[]} errors */
+  constructor(page, errors) {
+    this.page = page;
+    this.errors = errors;
+  }
+
+  screen() {
+    return this.page.evaluate(() => window.amortissements.app.screenName());
+  }
+
+  /** Runs the page's clock by `ms`. @param {number} ms */
+  async run(ms) {
+    await this.page.clock.runFor(ms);
+  }
+
+  /** Runs the clock until the app shows `name` (at most 10 s of page time). @param {string} name */
+  async runUntil(name) {
+    for (let waited = 0; waited < 10000; waited += 100) {
+      if ((await this.screen()) === name) return;
+      await this.run(100);
+    }
+    throw new Error(`still on ${await this.screen()}, not ${name}`);
+  }
+
+  /** Clicks the element of an object, then lets a frame run. @param {string} name */
+  async click(name) {
+    await this.page.click(named(name));
+    await this.run(50);
+  }
+
+  /** Types into a field as a user does, key by key. @param {string} name @param {string} text */
+  async type(name, text) {
+    const field = this.page.locator(named(name));
+    await field.fill("");
+    await field.pressSequentially(text);
+  }
+
+  /** From the menu to the table form, through the screen on what the tables are for. */
+  async openForm() {
+    await this.click("PageLoad.VosExercices");
+    await this.runUntil("YourExercices");
+    await this.click("PageLoad.LoadNextExercice");
+    await this.runUntil("Formulaire");
+  }
+
+  /** @param {string} name */
+  text(name) {
+    return this.page.locator(named(name)).evaluate((element) =>
+      element instanceof HTMLInputElement ? element.value : element.textContent ?? "");
+  }
+
+  /** @param {string} name */
+  visible(name) {
+    return this.page.locator(named(name)).isVisible();
+  }
+
+  /** @param {string} name */
+  colour(name) {
+    return this.page.locator(named(name)).evaluate((element) => getComputedStyle(element).color);
+  }
+
+  /** The names of the labels drawn on the screen. */
+  labelNames() {
+    return this.page.evaluate(() =>
+      [...document.querySelectorAll("#screen .label")].map((element) => /** @type {HTMLElement} */ (element).dataset.name ?? ""));
+  }
+
+  async close() {
+    await this.page.context().close();
+  }
+}

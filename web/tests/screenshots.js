@@ -1,0 +1,112 @@
+// Screenshots of every screen of the web app in a 412 x 860 phone viewport (the tables also at
+// 360 x 740, and the menu on a wide screen), into docs/screenshots/web/. Run by
+// tools/web-screenshots, which builds the site first.
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import { Browser } from "./app.js";
+import { root } from "./browser.js";
+
+const out = path.join(root, "docs/screenshots/web");
+mkdirSync(out, { recursive: true });
+const browser = await Browser.start();
+
+/** @param {import("./app.js").AppPage} app @param {string} name */
+async function shot(app, name) {
+  await app.run(50);
+  await app.page.screenshot({ path: path.join(out, `${name}.png`) });
+}
+
+const kForm = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"], ["inputTextdaa", "19"],
+               ["inputTextvo", "700"]];
+
+try {
+  let app = await browser.open({ toMenu: false });
+  await app.run(600);
+  await shot(app, "01-splash");
+  await app.runUntil("MenuPage");
+  await shot(app, "02-menu");
+  await app.page.context().setOffline(true);
+  await app.page.waitForFunction(() => !navigator.onLine);
+  await app.run(2100);
+  await shot(app, "03-menu-offline");
+  await app.page.context().setOffline(false);
+  await app.page.waitForFunction(() => navigator.onLine);
+  await app.run(2100);
+
+  await app.click("PageLoad.VosExercices");
+  await app.runUntil("YourExercices");
+  await shot(app, "04-your-exercises");
+  await app.click("PageLoad.LoadNextExercice");
+  await app.runUntil("Formulaire");
+  for (const [field, text] of kForm) await app.type(field, text);
+  await shot(app, "05-form");
+  await app.click("PageLoad.Verification");
+  await app.runUntil("ResultatTabConstant");
+  await shot(app, "06-linear-table");
+  await app.click("PageLoad.MenuPage");
+  await app.openForm();
+  for (const [field, text] of kForm) await app.type(field, text);
+  await app.click("PageLoad.Verification2");
+  await app.runUntil("ResultatTabDegressif");
+  await shot(app, "07-degressive-table");
+  await app.click("PageLoad.MenuPage");
+  await app.runUntil("MenuPage");
+  await app.click("PageLoad.Infos");
+  await app.runUntil("MoreInfos");
+  await shot(app, "08-more-infos");
+  await app.click("PageLoad.MenuPage");
+  await app.runUntil("MenuPage");
+  await app.click("PageLoad.ExercicePassePartout");
+  await app.runUntil("ExercicesForAll");
+  await shot(app, "09-exercises");
+  await app.click("PageLoad.LoadNextExercice");
+  await app.runUntil("Exercice1");
+  await shot(app, "10-exercise1");
+  const exercises = [
+    ["Exercice1", "KeyboardInput.Verification", "11-exercise1-solution",
+     [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50"], ["dureeAnnee", "5"]]],
+    ["Exercice2", "KeyboardInput.Verification2", "12-exercise2-solution",
+     [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50"], ["dureeAnnee", "5"]]],
+    ["Exercice3", "Keyboard4.Verification", "13-exercise3-solution",
+     [["mAquis", "4"], ["aAquis", "15"], ["mVNA", "12"], ["aVNA", "17"], ["mVendus", "9"], ["aVendus", "18"],
+      ["dureeAnnee", "5"], ["mtVNA", "54"], ["mtVendus", "50"]]],
+    ["Exercice4", "Keyboard34.Verification", "14-exercise4-solution",
+     [["dvnam", "7"], ["dvnaa", "16"], ["vnaImo", "65"], ["mtAquis", "120"], ["amoImobi", "48"], ["dureeAnnee", "5"],
+      ["autreAmo", "10"]]],
+  ];
+  for (const [screen, check, name, entries] of exercises) {
+    await app.runUntil(/** @type {string} */ (screen));
+    await app.run(1100);  // the advert the run asked for has loaded: the check shows it
+    for (const [field, text] of /** @type {string[][]} */ (entries)) await app.type(field, text);
+    await app.click(/** @type {string} */ (check));
+    if (await app.page.locator("#interstitial").isVisible()) {
+      await shot(app, "15-interstitial");
+      await app.page.click("#interstitialClose");
+    }
+    await app.page.locator('[data-name="correction.titre"]').scrollIntoViewIfNeeded();
+    await shot(app, /** @type {string} */ (name));
+    if (screen !== "Exercice4") await app.click("PageLoad.LoadNextExercice");
+  }
+  await app.close();
+
+  // The tables on a small phone.
+  app = await browser.open({ viewport: { width: 360, height: 740 }, query: "?sep=," });
+  for (const [button, screen, name] of [["PageLoad.Verification", "ResultatTabConstant", "16-linear-table-360"],
+                                        ["PageLoad.Verification2", "ResultatTabDegressif", "17-degressive-table-360"]]) {
+    await app.openForm();
+    for (const [field, text] of kForm) await app.type(field, text);
+    await app.click(button);
+    await app.runUntil(screen);
+    await shot(app, name);
+    await app.click("PageLoad.MenuPage");
+    await app.runUntil("MenuPage");
+  }
+  await app.close();
+
+  // A wide screen: the phone's column in the middle.
+  app = await browser.open({ viewport: { width: 1280, height: 800 } });
+  await shot(app, "18-menu-wide");
+  await app.close();
+} finally {
+  await browser.stop();
+}

@@ -1,0 +1,76 @@
+// The view API of the WebAssembly module (src/web/module/Bindings.cpp).
+export interface App {
+  frame(now: number): void;
+  loadPending(): boolean;
+  press(id: number): boolean;
+  setInputText(id: number, text: string): void;
+  goBack(): boolean;
+  setOnline(online: boolean): void;
+  screenChanged(): boolean;
+  screen(): string;
+  changes(): string;
+  screenName(): string;
+  hasWayBack(): boolean;
+  adsVersion(): number;
+  ads(): string;
+  closeInterstitial(): boolean;
+  internalErrors(): number;
+  dump(): string;
+  delete(): void;
+}
+
+export interface AmortissementsModule {
+  App: new (separator: string, online: boolean) => App;
+}
+
+export interface ModuleOptions {
+  instantiateWasm?: (imports: WebAssembly.Imports,
+                     receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
+  print?: (text: string) => void;
+  printErr?: (text: string) => void;
+  onAbort?: (reason: unknown) => void;
+  locateFile?: (path: string, prefix: string) => string;
+}
+
+// One drawable object of the screen (src/web/ScreenMirror.h).
+export interface ScreenObject {
+  id: number;
+  name: string;
+  parent: number;
+  kind: "column" | "row" | "grid" | "scroll" | "label" | "input" | "button" | "picture" | "panel";
+  role: string;
+  shown: boolean;
+  columns?: number;
+  spacing?: number;
+  stretch?: number;
+  text?: string;
+  colour?: number[] | null;
+  type?: "integer" | "decimal" | "text";
+  maxLength?: number;
+  placeholder?: string;
+  image?: string;
+  opacity?: number;
+}
+
+export interface Change {
+  id: number;
+  shown?: boolean;
+  text?: string;
+  colour?: number[] | null;
+  opacity?: number;
+}
+
+export interface AdsView {
+  version: number;
+  banner: boolean;
+  bannerUnit: string;
+  interstitial: boolean;
+  interstitialUnit: string;
+}
+
+declare global {
+  interface Window {
+    // The WebAssembly being compiled since the page's head (index.html).
+    amortWasm?: Promise<WebAssembly.Module>;
+  }
+}
