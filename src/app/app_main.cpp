@@ -3,12 +3,14 @@
 
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
+#include "frontend/DeviceReachability.h"
 #include "frontend/FrameDriver.h"
 #include "frontend/MainWindow.h"
 #include "frontend/PaintTrace.h"
 
 // amortissements: the app in its phone-sized window.
 int main(int argc, char** argv) {
+    amort::frontend::DeviceReachability::PreferNetlink();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Amortissements"));
     QApplication::setApplicationDisplayName(QStringLiteral("Amortissements"));
@@ -21,11 +23,9 @@ int main(int argc, char** argv) {
     amort::frontend::DeveloperMode developer(
         app, amort::frontend::DeveloperOptions::Parse(QApplication::arguments()));
     if (const auto status = developer.RunBeforeLoop()) return *status;
-    app.driver().SetAfterFrame([&app, &developer] {
-        if (const auto status = developer.AfterFrame()) {
-            app.driver().Stop();
-            QApplication::exit(*status);
-        }
+    developer.KeepStateFile([&app](int status) {
+        app.driver().Stop();
+        QApplication::exit(status);
     });
     amort::frontend::InstallPaintTrace(&app.window(), [&app] { return app.world().ActiveName(); });
     app.Start();

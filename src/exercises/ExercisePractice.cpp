@@ -17,6 +17,7 @@ std::string StatementNumberText(std::int32_t number) {
 
 ExercisePractice::ExercisePractice() : Behaviour("ExercisePractice") {
     RegisterAction("NewStatement", [this] { NewStatement(); });
+    RegisterAction("OpenChoice", [this] { OpenChoice(); });
     RegisterAction("ChooseStatement", [this] { ChooseStatement(); });
     RegisterAction("CheckAnswer", [this] { CheckAnswer(); });
     RegisterAction("ShowCorrection", [this] { ShowCorrection(); });
@@ -54,6 +55,7 @@ void ExercisePractice::ShowStatement(std::int32_t number) {
         message->SetText("");
     }
     voirCorrection.Hide();
+    choix.Hide();
     views.image.Hide();
     views.exercice.Show();
 }
@@ -63,6 +65,11 @@ void ExercisePractice::NewStatement() {
     // one frame apart. The runner's fixed clock makes a script give the same statements.
     const auto ticks = static_cast<std::uint64_t>(world().Now().count());
     ShowStatement(NextStatementNumber(number_, ticks * 0x9E3779B97F4A7C15u + ++draws_));
+}
+
+void ExercisePractice::OpenChoice() {
+    numeroMessage.SetText("");
+    choix.Show();
 }
 
 void ExercisePractice::ChooseStatement() {

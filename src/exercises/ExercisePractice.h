@@ -19,10 +19,11 @@ class World;
 enum class AnswerKind { Amount, Date };
 
 // Practice on one exercise screen, around the exercise's own check: statements drawn by number
-// ("Nouvel énoncé", "Choisir un énoncé"), the student's own answer judged against the figures of
-// the worked solution ("Vérifier ma réponse"), the way back from the correction ("Recommencer")
-// and the exercise's status in the progress store. The check itself stays the exercise's: this
-// runs its action, and the check asks this, through OnScreen, whether the answer lets it go on.
+// ("Nouvel énoncé", "Choisir un énoncé" then "Afficher cet énoncé"), the student's own answer
+// judged against the figures of the worked solution ("Vérifier ma réponse"), the way back from the
+// correction ("Recommencer") and the exercise's status in the progress store. The check itself
+// stays the exercise's: this runs its action, and the check asks this, through OnScreen, whether
+// the answer lets it go on.
 class ExercisePractice : public Behaviour {
 public:
     static constexpr const char* kTag = "practice";
@@ -30,6 +31,7 @@ public:
     ExercisePractice();
 
     void NewStatement();
+    void OpenChoice();
     void ChooseStatement();
     void CheckAnswer();
     void ShowCorrection();
@@ -64,6 +66,7 @@ public:
     std::vector<LabelRef> rappel;  // the same, above the correction
     LabelRef numero;               // "Énoncé n° <number>"
     LabelRef rappelNumero;
+    PanelRef choix;         // the choice by number, open once asked for
     InputRef numeroEnonce;  // the number a teacher types
     LabelRef numeroMessage;
     std::vector<InputRef> donnees;  // the exercise's input fields

@@ -15,15 +15,12 @@ BannerBar::BannerBar(QWidget* parent) : QFrame(parent) {
     auto* title = new QLabel(QStringLiteral("Publicité de démonstration"), this);
     title->setObjectName(QStringLiteral("bannerTitle"));
     title->setAlignment(Qt::AlignCenter);
-    unit_ = new QLabel(this);
-    unit_->setObjectName(QStringLiteral("bannerUnit"));
-    unit_->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
-    layout->addWidget(unit_);
 }
 
 void BannerBar::SetUnit(const QString& unit) {
-    unit_->setText(unit);
+    // The ad unit is for developers: it stays out of the bar, in its tooltip.
+    setToolTip(unit);
 }
 
 InterstitialOverlay::InterstitialOverlay(QWidget* parent) : QWidget(parent) {

@@ -9,14 +9,11 @@ class QPushButton;
 namespace amort::frontend {
 
 // The banner the ad stand-in shows at the bottom of the window: a plainly marked demonstration
-// advert, with the ad unit it stands for in small print.
+// advert, the ad unit it stands for in its tooltip.
 class BannerBar : public QFrame {
 public:
     explicit BannerBar(QWidget* parent = nullptr);
     void SetUnit(const QString& unit);
-
-private:
-    QLabel* unit_;
 };
 
 // The full-window interstitial of the ad stand-in, above everything, closed by its button.

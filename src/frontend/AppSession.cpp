@@ -24,16 +24,23 @@ AppSession::AppSession()
     world_.LoadScreen(kFirstScreen);
     window_ = std::make_unique<MainWindow>(world_, numbers_, &ads_);
     driver_ = std::make_unique<FrameDriver>(world_, *window_);
+    // The driver sleeps while nothing is due: what comes from outside the model wakes it.
+    reachability_.SetOnChanging([this] { driver_->ReachabilityChanging(); });
+    ads_.SetOnEvent([this] { driver_->Wake(); });
 }
 
 AppSession::~AppSession() {
+    // Once this returns, no ad event reaches the driver.
+    ads_.SetOnEvent({});
+    reachability_.SetOnChanging({});
     driver_.reset();
     window_.reset();
 }
 
 void AppSession::Start() {
-    window_->show();
+    // The first frame before the window is first shown: its first paint is the first screen.
     driver_->Start();
+    window_->show();
 }
 
 }  // namespace amort::frontend

@@ -26,8 +26,8 @@ public:
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
-    // Shows the window and starts the loop; the first frame loads the first screen (or the
-    // screen a developer script has opened meanwhile).
+    // Runs the first frame, which loads the first screen (unless a developer script has opened
+    // one meanwhile), then shows the window and leaves the frames to the loop.
     void Start();
 
     World& world() { return world_; }

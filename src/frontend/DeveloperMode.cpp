@@ -17,6 +17,7 @@
 #include "frontend/MainWindow.h"
 #include "frontend/OutputFile.h"
 #include "runner/ScriptInput.h"
+#include "frontend/ScreenRenderer.h"
 
 namespace amort::frontend {
 
@@ -165,17 +166,30 @@ std::string DeveloperMode::State() {
         geometry[widget->objectName().toStdString()] = {origin.x(), origin.y(), widget->width(),
                                                         widget->height()};
     }
+    // A table's cells are drawn by its view, not by widgets of their own.
+    for (const auto& [name, box] : window.Screen().ItemGeometry()) {
+        geometry[name] = {box.x(), box.y(), box.width(), box.height()};
+    }
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     state["window"] = {origin.x(), origin.y(), window.width(), window.height()};
     state["geometry"] = std::move(geometry);
     return state.dump();
 }
 
-std::optional<int> DeveloperMode::AfterFrame() {
-    if (options_.state.isEmpty() || stateFailed_) return std::nullopt;
-    constexpr int kFramesBetweenStates = 6;  // ten times a second is plenty for a test to poll
-    if (++framesSinceState_ < kFramesBetweenStates) return std::nullopt;
-    framesSinceState_ = 0;
+void DeveloperMode::KeepStateFile(std::function<void(int)> end) {
+    if (options_.state.isEmpty()) return;
+    stateTimer_.setInterval(100);  // ten times a second is plenty for a test to poll
+    QObject::connect(&stateTimer_, &QTimer::timeout, [this, end = std::move(end)] {
+        if (const auto status = WriteState()) {
+            stateTimer_.stop();
+            end(*status);
+        }
+    });
+    stateTimer_.start();
+}
+
+std::optional<int> DeveloperMode::WriteState() {
+    if (stateFailed_) return std::nullopt;
     std::string state = State();
     if (state == lastState_) return std::nullopt;
     if (std::string error; !ReplaceFile(options_.state.toStdString(), state, error)) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +21,8 @@ class AppSession;
 //   --screenshot PATH  after the script, saves the window as a PNG and ends the app
 //   --state FILE       while the app runs, keeps FILE holding the runner's dump of the screen
 //                      plus "geometry": {object name: [x, y, width, height]} of every visible
-//                      named widget in screen coordinates, rewritten when it changes
+//                      named widget and of every table cell in screen coordinates,
+//                      rewritten when it changes
 // Files are written as OutputFile.h says; a path that cannot take one ends the app with status 2
 // and a message, before the window opens when it is known then.
 struct DeveloperOptions {
@@ -38,9 +41,10 @@ public:
     // Runs the script and takes the screenshot, if asked. Returns the exit status when the app
     // is to end now, nullopt to go on into the loop.
     std::optional<int> RunBeforeLoop();
-    // After every frame: refreshes the state file, if asked (a few times a second). Returns the
-    // exit status when the app is to end: the state file could not be written (said once).
-    std::optional<int> AfterFrame();
+    // While the loop runs: refreshes the state file, if asked, ten times a second; on a timer of
+    // its own, since a scroll or a typed key changes the window without a frame. When the file
+    // cannot be written (said once), `end` gets the exit status.
+    void KeepStateFile(std::function<void(int)> end);
 
     void SetDecimalSeparator(char separator) override;
     void SetReachability(Reachability state) override;
@@ -54,6 +58,10 @@ public:
     // The dump with the geometry of the window's named widgets.
     std::string State();
 
+    // Writes the state file if it changed; the exit status when it cannot be written (said
+    // once, after which it is not tried again).
+    std::optional<int> WriteState();
+
 private:
     // The exit status of the script: 0 when every line ran.
     int RunScript();
@@ -62,7 +70,7 @@ private:
 
     AppSession& app_;
     DeveloperOptions options_;
-    int framesSinceState_ = 0;
+    QTimer stateTimer_;
     std::string lastState_;
     bool stateFailed_ = false;
 };

@@ -1,7 +1,9 @@
 #include "frontend/ElementLook.h"
 
 #include <algorithm>
+
 #include <cmath>
+#include "platform/LineBreaks.h"
 
 namespace amort::frontend {
 
@@ -10,7 +12,8 @@ const char* RoleName(StyleRole role) {
 }
 
 QString DisplayText(std::string_view text) {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string spaced = WithNoBreakSpaces(text);
+    QString shown = QString::fromUtf8(spaced.data(), static_cast<qsizetype>(spaced.size()));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar(u'\r'), QChar(u'\n'));
     return shown;

@@ -10,8 +10,9 @@ namespace amort::frontend {
 // The style-sheet name of a role: the `role` property the one style sheet selects on.
 const char* RoleName(StyleRole role);
 
-// A model text as a widget shows it: UTF-8, and the CR LF line breaks of the model as the line
-// feeds Qt breaks lines on (a lone CR too). For display only: the model keeps its CR LF.
+// A model text as a widget shows it: UTF-8, the CR LF line breaks of the model as the line feeds
+// Qt breaks lines on (a lone CR too), and no-break spaces where a line must not break
+// (WithNoBreakSpaces). For display only: the model keeps its text.
 QString DisplayText(std::string_view text);
 
 // The colour a label of the model is drawn in when it is not the default black: a style sheet

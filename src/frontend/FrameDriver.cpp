@@ -1,47 +1,140 @@
 #include "frontend/FrameDriver.h"
 
+#include <algorithm>
+
 #include "frontend/MainWindow.h"
-#include "frontend/ScreenRenderer.h"
-#include "platform/World.h"
 
 namespace amort::frontend {
 
-FrameDriver::FrameDriver(World& world, MainWindow& window) : world_(world), window_(window) {
-    timer_.setInterval(16);
+namespace {
+// Ticks are 1/60 000 000 s: 6 in 100 ns.
+constexpr qint64 kTicksPer100Ns = 6;
+// A delay longer than this is planned again when it ends.
+constexpr Ticks kLongestPlan{3600LL * 60'000'000};
+}  // namespace
+
+FrameDriver::FrameDriver(World& world, MainWindow& window, Clock clock)
+    : world_(world), window_(window), clock_(std::move(clock)) {
+    if (!clock_) {
+        elapsed_.start();
+        clock_ = [this] { return elapsed_.nsecsElapsed(); };
+    }
+    timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
-    // A press that opens another screen gets its frame at once (queued, so the pressed button's
-    // own slot has returned before the screen it belongs to is rebuilt), instead of waiting up to
-    // a whole tick.
-    window_.Screen().SetOnLoadRequested([this] {
-        if (timer_.isActive()) QTimer::singleShot(0, this, [this] { Tick(); });
-    });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { RunDue(); });
+    world_.SetInputObserver(this);
+}
+
+FrameDriver::~FrameDriver() {
+    world_.SetInputObserver(nullptr);
 }
 
 void FrameDriver::Start() {
-    elapsed_.start();
-    lastNanoseconds_ = 0;
-    timer_.start();
+    running_ = true;
+    lastNanoseconds_ = clock_();
+    world_.RunFrame(Ticks{0});
+    window_.Sync();
+    Plan();
 }
 
 void FrameDriver::Stop() {
+    running_ = false;
     timer_.stop();
+    nextAt_.reset();
 }
 
 Ticks FrameDriver::TicksBetween(qint64 fromNanoseconds, qint64 toNanoseconds) {
-    // A tick is 1/60 000 000 s: 60 per microsecond, 6 per 100 ns. Whole ticks since the start at
-    // each end, so the part of a tick left over is counted by the next frame.
-    constexpr qint64 kPer100Ns = 6;
-    return Ticks{toNanoseconds / 100 * kPer100Ns - fromNanoseconds / 100 * kPer100Ns};
+    // Whole ticks since the start at each end, so the part of a tick left over is counted by
+    // the next frame.
+    return Ticks{toNanoseconds / 100 * kTicksPer100Ns - fromNanoseconds / 100 * kTicksPer100Ns};
 }
 
-void FrameDriver::Tick() {
-    const qint64 now = elapsed_.nsecsElapsed();
-    const Ticks step = TicksBetween(lastNanoseconds_, now);
+void FrameDriver::Wake() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!running_) return;
+            wakeAsked_ = true;
+            Plan();
+        },
+        Qt::QueuedConnection);
+}
+
+void FrameDriver::CatchUp() {
+    const qint64 now = clock_();
+    const Ticks end = world_.Now() + TicksBetween(lastNanoseconds_, now);
     lastNanoseconds_ = now;
-    world_.RunFrame(step);
+    if (end > world_.Now()) world_.RunFramesTo(end, kFrame);
+}
+
+void FrameDriver::RunDue() {
+    if (!running_) return;
+    wakeAsked_ = false;
+    const std::uint64_t frames = world_.FramesRun();
+    CatchUp();
+    // A wake within the same 100 ns still gets its frame: a press may have asked for a load.
+    if (world_.FramesRun() == frames) world_.RunFrame(Ticks{0});
+    // A screen that asks for another on its first frame (the form submitting the figures a table
+    // screen gave back to it) is not drawn: the frame that loads the next one comes at once.
+    if (world_.LoadPending()) {
+        wakeAsked_ = true;
+        Plan();
+        return;
+    }
     window_.Sync();
-    if (afterFrame_) afterFrame_();
+    if (reachabilityChanged_ && world_.PollsRun() > pollsAtChange_) reachabilityChanged_ = false;
+    Plan();
+}
+
+void FrameDriver::ReachabilityChanging() {
+    if (!running_) return;
+    // The polls deferred so far run on the state they would have read.
+    RunDue();
+    reachabilityChanged_ = true;
+    pollsAtChange_ = world_.PollsRun();
+    Plan();
+}
+
+void FrameDriver::BeforeInput() {
+    if (!running_) return;
+    // Between regular frames an input finds the model at most a frame behind. Here it may be
+    // further behind by deferred polls only, which change nothing the input could see: they run
+    // now, so an input that reads the clock reads the time it came. When anything else has come
+    // due, its frame is about to run and the input comes first, as between regular frames.
+    const Ticks now = world_.Now() + TicksBetween(lastNanoseconds_, clock_());
+    const std::optional<Ticks> due = world_.NextFrameDue(World::Polls::Deferred);
+    if (due && *due <= now) return;
+    CatchUp();
+}
+
+void FrameDriver::AfterInput() {
+    if (!running_) return;
+    // Queued: the input's own slot (a button of the screen) returns before any rebuild.
+    wakeAsked_ = true;
+    Plan();
+}
+
+void FrameDriver::Plan() {
+    if (!running_) return;
+    const qint64 now = clock_();
+    if (wakeAsked_) {
+        nextAt_ = now;
+        timer_.start(0);
+        return;
+    }
+    const std::optional<Ticks> due =
+        world_.NextFrameDue(reachabilityChanged_ ? World::Polls::Due : World::Polls::Deferred);
+    if (!due) {
+        nextAt_.reset();
+        timer_.stop();
+        return;
+    }
+    const Ticks wait = std::clamp(*due - world_.Now(), Ticks{0}, kLongestPlan);
+    // Rounded up to whole 100 ns, so the frame finds the step due.
+    const qint64 waitNanoseconds = (wait.count() + kTicksPer100Ns - 1) / kTicksPer100Ns * 100;
+    nextAt_ = lastNanoseconds_ + std::max(waitNanoseconds, kMinFrameNanoseconds);
+    const qint64 remaining = *nextAt_ - now;
+    timer_.start(remaining <= 0 ? 0 : static_cast<int>((remaining + 999'999) / 1'000'000));
 }
 
 }  // namespace amort::frontend

@@ -1,25 +1,32 @@
 #include "frontend/InputValidators.h"
 
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "platform/InputRules.h"
 
 namespace amort::frontend {
 
-QValidator* MakeValidator(ContentType type, char decimalSeparator, QObject* parent) {
-    switch (type) {
-        case ContentType::Integer:
-            return new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("-?[0-9]{0,9}")), parent);
-        case ContentType::Decimal: {
-            const QString separator =
-                QRegularExpression::escape(QString(QChar::fromLatin1(decimalSeparator)));
-            return new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(separator)), parent);
-        }
-        case ContentType::Text:
-            return nullptr;
+FieldValidator::FieldValidator(const InputElement& field, char decimalSeparator, QObject* parent)
+    : QValidator(parent), rules_(field), separator_(decimalSeparator), held_(field.text) {
+    rules_.text.clear();
+}
+
+QValidator::State FieldValidator::validate(QString& input, int& position) const {
+    const std::string proposed = input.toStdString();
+    // The line edit asks again about what it holds (before Enter, after a text from the model).
+    if (proposed == held_) return Acceptable;
+    const TypedText typed = CheckTyping(rules_, held_, proposed, separator_);
+    if (!typed.accepted) {
+        if (onRefused_) onRefused_(typed.refusal);
+        return Invalid;
     }
-    return nullptr;
+    held_ = typed.text;
+    if (typed.text != proposed) {
+        // The other decimal separator became the device's: one character for one.
+        input = QString::fromStdString(typed.text);
+        position = std::min(position, static_cast<int>(input.size()));
+    }
+    return Acceptable;
 }
 
 }  // namespace amort::frontend

@@ -1,6 +1,9 @@
 #include "frontend/MainWindow.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "frontend/AdViews.h"
@@ -33,7 +36,28 @@ MainWindow::MainWindow(World& world, const NumberFormat& numbers, StandInAdServi
         if (ads_ != nullptr) ads_->CloseInterstitial();
         SyncAds();
     });
+    // The way back: Escape, Alt+Left and a phone's back key close the advert first, then do what
+    // the screen's "< Menu" does. The page keys move the page, whatever has the focus.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+          QKeySequence(Qt::Key_Back)}) {
+        auto* back = new QShortcut(keys, this);
+        QObject::connect(back, &QShortcut::activated, this, [this] { GoBack(); });
+    }
+    for (const auto& [key, pages] : {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}}) {
+        auto* page = new QShortcut(QKeySequence(key), this);
+        QObject::connect(page, &QShortcut::activated, this,
+                         [this, pages = pages] { screen_->ScrollPage(pages); });
+    }
     resize(kDefaultWidth, kDefaultHeight);
+}
+
+void MainWindow::GoBack() {
+    if (overlay_->isVisible()) {
+        overlay_->CloseButton()->click();
+        return;
+    }
+    screen_->PressBack();
 }
 
 MainWindow::~MainWindow() = default;
@@ -55,8 +79,17 @@ void MainWindow::SyncAds() {
     overlay_->SetUnit(QString::fromStdString(view.interstitialUnit));
     if (view.interstitialShown == overlay_->isHidden()) {
         overlay_->setGeometry(rect());
+        // The advert takes the keyboard while it shows: its button is the one thing to use, and
+        // the screen beneath takes no focus; closed, the focus goes back where it was.
+        if (view.interstitialShown) focusBeforeAdvert_ = QApplication::focusWidget();
+        centralWidget()->setEnabled(!view.interstitialShown);
         overlay_->setVisible(view.interstitialShown);
-        if (view.interstitialShown) overlay_->raise();
+        if (view.interstitialShown) {
+            overlay_->raise();
+            overlay_->CloseButton()->setFocus(Qt::OtherFocusReason);
+        } else if (focusBeforeAdvert_ != nullptr && focusBeforeAdvert_->isVisible()) {
+            focusBeforeAdvert_->setFocus(Qt::OtherFocusReason);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 
 namespace amort {
@@ -25,6 +26,9 @@ public:
 
     // Brings every widget in step with the model and the ad stand-in; after every frame.
     void Sync();
+    // Escape, Alt+Left, a phone's back: closes the advert shown, or else takes the screen's way
+    // back.
+    void GoBack();
 
     ScreenRenderer& Screen() const { return *screen_; }
     BannerBar& Banner() const { return *banner_; }
@@ -44,6 +48,7 @@ private:
     InterstitialOverlay* overlay_;
     std::uint64_t adVersion_ = 0;
     bool adsShown_ = false;
+    QPointer<QWidget> focusBeforeAdvert_;
 };
 
 }  // namespace amort::frontend

@@ -21,8 +21,12 @@ long long MonotonicNanoseconds() {
 
 class PaintTraceFilter : public QObject {
 public:
-    PaintTraceFilter(QObject* owner, std::FILE* file, std::function<std::string()> detail)
-        : QObject(owner), file_(file), detail_(std::move(detail)) {}
+    PaintTraceFilter(QObject* owner, std::FILE* file, std::function<std::string()> detail,
+                     std::string exitAfter)
+        : QObject(owner),
+          file_(file),
+          detail_(std::move(detail)),
+          exitAfter_(std::move(exitAfter)) {}
     ~PaintTraceFilter() override { std::fclose(file_); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -32,7 +36,9 @@ public:
             framePending_ = true;
             QTimer::singleShot(0, this, [this] {
                 framePending_ = false;
-                Write("paint", detail_());
+                const std::string detail = detail_();
+                Write("paint", detail);
+                if (!exitAfter_.empty() && detail == exitAfter_) QCoreApplication::quit();
             });
         } else if (event->type() == QEvent::MouseButtonRelease &&
                    qobject_cast<QAbstractButton*>(watched) != nullptr) {
@@ -49,6 +55,7 @@ private:
 
     std::FILE* file_;
     std::function<std::string()> detail_;
+    std::string exitAfter_;  // ends the program once a frame with this detail is painted
     bool framePending_ = false;
 };
 
@@ -59,8 +66,9 @@ void InstallPaintTrace(QObject* owner, std::function<std::string()> detail) {
     if (path == nullptr || *path == '\0' || QCoreApplication::instance() == nullptr) return;
     std::FILE* file = std::fopen(path, "a");
     if (file == nullptr) return;
-    QCoreApplication::instance()->installEventFilter(
-        new PaintTraceFilter(owner, file, std::move(detail)));
+    const char* exitAfter = std::getenv("AMORT_PAINT_EXIT");
+    QCoreApplication::instance()->installEventFilter(new PaintTraceFilter(
+        owner, file, std::move(detail), exitAfter != nullptr ? exitAfter : ""));
 }
 
 }  // namespace amort::frontend

@@ -1,15 +1,30 @@
 #include "frontend/PictureWidget.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 
+#include "frontend/SmoothScale.h"
+
 namespace amort::frontend {
 
-PictureWidget::PictureWidget(const QString& imageId, QWidget* parent) : QWidget(parent) {
-    const QString path = QStringLiteral(":/assets/%1.png").arg(imageId);
-    if (QFile::exists(path)) pixmap_.load(path);
+namespace {
+
+// The assets are PNG files: read by Qt's own PNG reader, named so that no image plugin is
+// loaded to guess the format.
+QImage ReadPng(const QString& path) {
+    if (!QFile::exists(path)) return {};
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
+PictureWidget::PictureWidget(const QString& imageId, QWidget* parent)
+    : QWidget(parent), path_(QStringLiteral(":/assets/%1.png").arg(imageId)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);
 }
@@ -26,20 +41,49 @@ QSize PictureWidget::sizeHint() const {
     return QSize(280, 280);
 }
 
+const QImage& PictureWidget::Image() {
+    if (!read_) {
+        image_ = ReadPng(path_);
+        read_ = true;
+    }
+    return image_;
+}
+
+bool PictureWidget::HasImage() {
+    return !Image().isNull();
+}
+
+const QPixmap& PictureWidget::Fitted() {
+    const QImage& image = Image();
+    if (image.isNull()) return fitted_;
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = image.size().scaled(size() * ratio, Qt::KeepAspectRatio);
+    if (fitted_.isNull() || fitted_.size() != target) {
+        fitted_ = QPixmap::fromImage(SmoothScale(image, target));
+        fitted_.setDevicePixelRatio(ratio);
+    }
+    return fitted_;
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
+    // Transparent: nothing to draw. The splash starts so: its first paint is not held up by
+    // reading and scaling the image.
+    if (opacity_ <= 0.0f) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(opacity_);
-    const QSize side = size();
-    if (!pixmap_.isNull()) {
-        const QSize fitted = pixmap_.size().scaled(side, Qt::KeepAspectRatio);
-        const QRect target(
-            QPoint((side.width() - fitted.width()) / 2, (side.height() - fitted.height()) / 2),
-            fitted);
-        painter.drawPixmap(target, pixmap_);
+    if (!HasImage()) {
+        PaintPlaceholder(painter);
         return;
     }
+    const QPixmap& fitted = Fitted();
+    const QSizeF shown = fitted.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                       fitted);
+}
+
+void PictureWidget::PaintPlaceholder(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize side = size();
     const int edge = std::min(side.width(), side.height()) - 16;
     const QRectF square((side.width() - edge) / 2.0, (side.height() - edge) / 2.0, edge, edge);
     QLinearGradient gradient(square.topLeft(), square.bottomRight());

@@ -1,19 +1,26 @@
 #include "frontend/ScreenRenderer.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "frontend/Accessibility.h"
 #include "frontend/ElementLook.h"
+#include "frontend/GridTable.h"
 #include "frontend/InputValidators.h"
 #include "frontend/PictureWidget.h"
+#include "frontend/RefusalCaption.h"
 #include "frontend/SideScrollArea.h"
+#include "platform/ScreenKeys.h"
 #include "platform/World.h"
 
 namespace amort::frontend {
@@ -41,8 +48,36 @@ struct ScreenRenderer::Slot {
 
 namespace {
 
+// The widest the page's column grows: its fields stay about 560 px wide in a wide window.
+constexpr int kColumnWidth = 584;
+
 std::uint64_t Key(ObjectId id) {
     return static_cast<std::uint64_t>(id);
+}
+
+// Whether the object's widget shows: an empty label takes no room (no gap where a message would
+// go) and is not in the accessibility tree until its text comes.
+// What a label shows: a title's short form when it has one (in a phone's header).
+const std::string& ShownText(const LabelElement& label) {
+    return label.shortText.empty() ? label.text : label.shortText;
+}
+
+bool Drawn(const ScreenObject& object) {
+    const auto* label = object.ElementAs<LabelElement>();
+    return object.shown && (label == nullptr || !label->text.empty());
+}
+
+QAccessible::Role LabelRole(const ScreenObject& object, const LabelElement& label) {
+    switch (label.announcement) {
+        case Announcement::Alert:
+            return QAccessible::AlertMessage;
+        case Announcement::Polite:
+            return QAccessible::Notification;
+        case Announcement::None:
+            break;
+    }
+    const bool heading = object.role == StyleRole::Heading || object.role == StyleRole::Title;
+    return heading ? QAccessible::Heading : QAccessible::StaticText;
 }
 
 QBoxLayout* Box(QWidget* owner, bool row, int spacing) {
@@ -58,6 +93,7 @@ QBoxLayout* Box(QWidget* owner, bool row, int spacing) {
 ScreenRenderer::ScreenRenderer(World& world, const NumberFormat& numbers, QWidget* parent)
     : QWidget(parent), world_(world), numbers_(numbers) {
     setObjectName(QStringLiteral("screenArea"));
+    InstallAccessibility();
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -70,6 +106,65 @@ QWidget* ScreenRenderer::WidgetOf(ObjectId id) const {
         if (bound->id == id) return bound->widget;
     }
     return nullptr;
+}
+
+std::vector<std::pair<std::string, QRect>> ScreenRenderer::ItemGeometry() const {
+    std::vector<std::pair<std::string, QRect>> items;
+    for (const auto& bound : bound_) {
+        if (bound->kind != Kind::Table || !bound->widget->isVisible()) continue;
+        auto named = static_cast<GridTable*>(bound->widget)->NamedGeometry();
+        items.insert(items.end(), named.begin(), named.end());
+    }
+    return items;
+}
+
+bool ScreenRenderer::PressBack() {
+    return Click(DutyButton(world_, ButtonDuty::Back));
+}
+
+bool ScreenRenderer::Click(ObjectId button) {
+    auto* push = qobject_cast<QPushButton*>(WidgetOf(button));
+    if (push == nullptr || !push->isVisible() || !push->isEnabled()) return false;
+    push->click();
+    return true;
+}
+
+void ScreenRenderer::ScrollPage(int pages) {
+    auto* page =
+        page_ == nullptr ? nullptr : page_->findChild<QScrollArea*>(QStringLiteral("body"));
+    if (page == nullptr) return;
+    page->verticalScrollBar()->triggerAction(pages > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                       : QAbstractSlider::SliderPageStepSub);
+}
+
+bool ScreenRenderer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QWidget::eventFilter(watched, event);
+    }
+    for (const auto& bound : bound_) {
+        if (bound->widget != watched) continue;
+        if (bound->kind == Kind::Button) {
+            // Enter presses a focused button, as Space does.
+            static_cast<QPushButton*>(bound->widget)->click();
+            return true;
+        }
+        if (bound->kind == Kind::Input) {
+            // Enter moves on to the next field, and from the last one presses the main button.
+            const ObjectId target = EnterTarget(world_, bound->id);
+            if (QWidget* next = WidgetOf(target); next != nullptr && next->isVisible()) {
+                if (world_.Find(target)->ElementAs<InputElement>() != nullptr) {
+                    next->setFocus(Qt::TabFocusReason);
+                } else {
+                    Click(target);
+                }
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenRenderer::Sync() {
@@ -111,6 +206,7 @@ void ScreenRenderer::Rebuild() {
     for (ObjectId id : ids) parents.insert(Key(world_.Find(id)->parent));
 
     std::unordered_map<std::uint64_t, Slot> slots;
+    std::string pageTitle;  // a shortened title, until the page it heads is built
     for (ObjectId id : ids) {
         const ScreenObject& object = *world_.Find(id);
         if (object.persistent) continue;  // the services of every screen: nothing to draw
@@ -127,6 +223,21 @@ void ScreenRenderer::Rebuild() {
         Slot own;
         own.scrolls = parent->scrolls;
         QWidget* widget = Create(object, parent->widget, *bound, &own);
+        if (const auto* label = object.ElementAs<LabelElement>();
+            label && !label->shortText.empty()) {
+            pageTitle = label->text;
+        }
+        if (own.scrolls && !parent->scrolls && !pageTitle.empty()) {
+            // The header shows the title's short form; the whole title heads the page.
+            auto* heading = new QLabel(DisplayText(pageTitle), own.widget);
+            heading->setObjectName(QStringLiteral("title.page"));
+            heading->setProperty("role", RoleName(StyleRole::Heading));
+            heading->setWordWrap(true);
+            heading->setIndent(0);
+            SetAccessibleRole(*heading, QAccessible::Heading);
+            own.Add(heading, 0);
+            pageTitle.clear();
+        }
         if (own.widget != nullptr) slots.emplace(Key(id), own);
 
         int stretch = 0;
@@ -143,8 +254,16 @@ void ScreenRenderer::Rebuild() {
             parent->box != nullptr && parent->box->direction() == QBoxLayout::LeftToRight;
         if (inRow && object.ElementAs<LabelElement>() != nullptr && stretch == 0) stretch = 1;
         parent->Add(widget, stretch);
-        if (!object.shown) widget->setVisible(false);
-        bound->shown = object.shown;
+        if (bound->refusal != nullptr) parent->Add(bound->refusal, 0);
+        bound->shown = Drawn(object);
+        if (!bound->shown) widget->setVisible(false);
+        if (bound->kind == Kind::Input) {
+            // The caption above the field is its label: a click on it focuses the field.
+            if (auto* caption =
+                    page_->findChild<QLabel*>(QString::fromStdString(object.name + ".caption"))) {
+                caption->setBuddy(widget);
+            }
+        }
         bound_.push_back(std::move(bound));
     }
     // Columns keep their content at the top rather than spreading it over the height.
@@ -156,6 +275,10 @@ void ScreenRenderer::Rebuild() {
     }
     layout_->addWidget(page_);
     page_->show();
+    // A new screen starts the keyboard at its top: Tab then reaches its first control (the way
+    // back, or the first field). The focus stays where it is when it is elsewhere (the advert).
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || isAncestorOf(focus)) page_->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bound& bound,
@@ -163,7 +286,12 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     bound.id = object.id;
     QWidget* widget = nullptr;
     const ObjectId id = object.id;
-    if (const auto* container = object.ElementAs<ContainerElement>()) {
+    if (const auto* container = object.ElementAs<ContainerElement>();
+        container != nullptr && container->layout == Layout::Grid && container->table) {
+        // One view draws the whole table; its cells get no widgets (and no slot) of their own.
+        bound.kind = Kind::Table;
+        widget = new GridTable(world_, id, parent);
+    } else if (container != nullptr) {
         bound.kind = Kind::Container;
         asSlot->columns = std::max(1, container->columns);
         if (container->layout == Layout::Scroll) {
@@ -179,13 +307,32 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
                 scroll->setFrameShape(QFrame::NoFrame);
                 scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             }
+            // Nothing to do in the area itself: no tab stop (the keys that page move the page,
+            // and the focus brings what it reaches into view).
+            scroll->setFocusPolicy(Qt::NoFocus);
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));
             content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
-            asSlot->box = Box(content, false, container->spacing);
-            if (!nested) asSlot->box->setContentsMargins(16, 12, 16, 16);
+            if (nested) {
+                asSlot->box = Box(content, false, container->spacing);
+            } else {
+                // The page's column: the screen's width on a phone, a readable measure centred
+                // in a wide window.
+                QBoxLayout* centre = Box(content, true, 0);
+                auto* column = new QWidget(content);
+                column->setObjectName(QString::fromStdString(object.name) +
+                                      QStringLiteral(".column"));
+                column->setMaximumWidth(kColumnWidth);
+                column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+                centre->addStretch(0);
+                centre->addWidget(column, 1);
+                centre->addStretch(0);
+                asSlot->widget = column;
+                asSlot->box = Box(column, false, container->spacing);
+                asSlot->box->setContentsMargins(12, 12, 12, 16);
+            }
             asSlot->scrolls = true;
             scroll->setWidget(content);
             if (nested) content->installEventFilter(scroll);
@@ -210,6 +357,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         bound.kind = Kind::Label;
         auto* text = new QLabel(parent);
         text->setTextFormat(Qt::PlainText);
+        // Every text starts at the column's edge, headings and body alike.
+        text->setIndent(0);
         const bool cell =
             object.role == StyleRole::TableCell || object.role == StyleRole::TableHeader;
         text->setWordWrap(!cell || object.role == StyleRole::TableHeader);
@@ -220,7 +369,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         }
         bound.text = label->text;
         bound.colour = label->colour;
-        text->setText(DisplayText(label->text));
+        bound.announcement = label->announcement;
+        SetAccessibleRole(*text, LabelRole(object, *label));
+        text->setText(DisplayText(ShownText(*label)));
         if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
             text->setStyleSheet(sheet);
         }
@@ -228,18 +379,20 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     } else if (const auto* input = object.ElementAs<InputElement>()) {
         bound.kind = Kind::Input;
         auto* field = new QLineEdit(parent);
+        field->setObjectName(QString::fromStdString(object.name));
         field->setPlaceholderText(QString::fromStdString(input->placeholder));
-        if (QValidator* validator =
-                MakeValidator(input->contentType, numbers_.decimalSeparator, field)) {
-            field->setValidator(validator);
+        field->setAccessibleName(QString::fromStdString(input->caption));
+        auto* validator = new FieldValidator(*input, numbers_.decimalSeparator, field);
+        field->setValidator(validator);
+        if (input->contentType != ContentType::Text) {
             field->setInputMethodHints(input->contentType == ContentType::Integer
                                            ? Qt::ImhPreferNumbers
                                            : Qt::ImhFormattedNumbersOnly);
-        } else if (input->maxLength > 0) {
-            // Integer and decimal fields are bounded by their validators: a length cut would
-            // refuse the sign of a nine-digit integer.
-            field->setMaxLength(input->maxLength);
         }
+        auto* refusal = new RefusalCaption(*field, parent);
+        validator->SetOnRefused([refusal](const std::string& reason) { refusal->Show(reason); });
+        bound.refusal = refusal;
+        field->installEventFilter(this);
         bound.text = input->text;
         field->setText(QString::fromStdString(input->text));
         Bound* entry = &bound;
@@ -258,6 +411,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         auto* push = new QPushButton(QString::fromStdString(button->caption), parent);
         push->setCursor(Qt::PointingHandCursor);
         push->setAutoDefault(false);
+        if (!button->accessibleName.empty()) {
+            push->setAccessibleName(QString::fromStdString(button->accessibleName));
+        }
+        push->installEventFilter(this);
         bound.text = button->caption;
         QObject::connect(push, &QPushButton::clicked, push, [this, id] {
             world_.Press(id);
@@ -267,7 +424,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     } else if (const auto* picture = object.ElementAs<PictureElement>()) {
         bound.kind = Kind::Picture;
         auto* image = new PictureWidget(QString::fromStdString(picture->imageId), parent);
+        SetAccessibleRole(*image, QAccessible::Graphic);
         image->SetOpacity(picture->colour.a);
+        image->setAccessibleName(QString::fromStdString(picture->description));
         bound.colour = picture->colour;
         widget = image;
     } else {
@@ -279,7 +438,8 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
     widget->setObjectName(QString::fromStdString(object.name));
     // Containers and panels carry their role apart from the elements', so that a heading bar and
     // a heading label are styled apart.
-    const bool box = bound.kind == Kind::Container || bound.kind == Kind::Panel;
+    const bool box =
+        bound.kind == Kind::Container || bound.kind == Kind::Panel || bound.kind == Kind::Table;
     widget->setProperty(box ? "panelRole" : "role", RoleName(object.role));
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
@@ -287,9 +447,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
 }
 
 void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
-    if (object.shown != bound.shown) {
-        bound.shown = object.shown;
-        bound.widget->setVisible(object.shown);
+    if (const bool drawn = Drawn(object); drawn != bound.shown) {
+        bound.shown = drawn;
+        bound.widget->setVisible(drawn);
     }
     switch (bound.kind) {
         case Kind::Label: {
@@ -297,7 +457,10 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             if (label == nullptr) return;
             if (label->text != bound.text) {
                 bound.text = label->text;
-                static_cast<QLabel*>(bound.widget)->setText(DisplayText(label->text));
+                static_cast<QLabel*>(bound.widget)->setText(DisplayText(ShownText(*label)));
+                if (bound.announcement != Announcement::None) {
+                    AnnounceChange(*bound.widget, bound.announcement == Announcement::Alert);
+                }
             }
             if (!(label->colour == bound.colour)) {
                 bound.colour = label->colour;
@@ -309,7 +472,13 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             const auto* input = object.ElementAs<InputElement>();
             if (input == nullptr || input->text == bound.text) return;
             bound.text = input->text;
-            static_cast<QLineEdit*>(bound.widget)->setText(QString::fromStdString(input->text));
+            auto* field = static_cast<QLineEdit*>(bound.widget);
+            const QString text = QString::fromStdString(input->text);
+            // The model's text, not the student's typing: the validator lets it through quietly.
+            if (const auto* validator = dynamic_cast<const FieldValidator*>(field->validator())) {
+                validator->Hold(text);
+            }
+            field->setText(text);
             return;
         }
         case Kind::Button: {
@@ -326,6 +495,9 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             static_cast<PictureWidget*>(bound.widget)->SetOpacity(picture->colour.a);
             return;
         }
+        case Kind::Table:
+            static_cast<GridTable*>(bound.widget)->Sync();
+            return;
         case Kind::Panel:
         case Kind::Container:
             return;

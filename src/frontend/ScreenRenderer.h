@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Elements.h"
@@ -35,8 +37,15 @@ public:
     ~ScreenRenderer() override;
 
     void Sync();
-    // The widget of an object of the active screen, or nullptr.
+    // The widget of an object of the active screen, or nullptr (a table's cells have none).
     QWidget* WidgetOf(ObjectId id) const;
+    // The screen rectangles of the named objects drawn without a widget of their own: the cells
+    // and headers of the tables shown.
+    std::vector<std::pair<std::string, QRect>> ItemGeometry() const;
+    // Clicks the screen's way back, as Escape and Alt+Left do; false when it has none shown.
+    bool PressBack();
+    // Moves the page a screenful down (`pages` > 0) or up.
+    void ScrollPage(int pages);
     std::uint64_t Rebuilds() const { return rebuilds_; }
     // Called after a press whose action asked for another screen, so the frame that loads it
     // need not wait for the next tick.
@@ -45,7 +54,7 @@ public:
     }
 
 private:
-    enum class Kind { Panel, Container, Label, Input, Button, Picture };
+    enum class Kind { Panel, Container, Table, Label, Input, Button, Picture };
     struct Bound {
         ObjectId id{};
         Kind kind = Kind::Panel;
@@ -53,13 +62,21 @@ private:
         bool shown = true;
         std::string text;  // label text, field text or button caption as last shown
         Rgba colour;
+        Announcement announcement = Announcement::None;
+        QWidget* refusal = nullptr;  // a field's caption for the keystrokes it refuses
     };
     struct Slot;
 
     void Rebuild();
     QWidget* Create(const ScreenObject& object, QWidget* parent, Bound& bound, Slot* asSlot);
     void Update(Bound& bound, const ScreenObject& object);
+    bool Click(ObjectId button);
 
+protected:
+    // Enter in a field moves to the next one or presses the main button; on a button, presses it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     World& world_;
     const NumberFormat& numbers_;
     QVBoxLayout* layout_ = nullptr;

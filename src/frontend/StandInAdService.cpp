@@ -7,7 +7,7 @@ namespace amort::frontend {
 
 StandInAdService::StandInAdService(ReachabilitySource& reachability,
                                    std::chrono::milliseconds loadTime)
-    : reachability_(reachability), loadTime_(loadTime), worker_([this] { Work(); }) {}
+    : reachability_(reachability), loadTime_(loadTime) {}
 
 StandInAdService::~StandInAdService() {
     {
@@ -15,7 +15,12 @@ StandInAdService::~StandInAdService() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
+}
+
+void StandInAdService::SetOnEvent(std::function<void()> onEvent) {
+    std::lock_guard delivery(delivery_);
+    onEvent_ = std::move(onEvent);
 }
 
 void StandInAdService::Initialise(std::string_view appId) {
@@ -70,6 +75,7 @@ void StandInAdService::SubscribeLoaded(InterstitialHandle interstitial, AdEventH
 void StandInAdService::LoadInterstitial(InterstitialHandle interstitial, const AdRequest&) {
     // An offline device cannot fetch an advert: the load fails, and a failed load reports nothing.
     const bool online = IsReachable(reachability_.Current());
+    std::thread ended;  // a worker that has finished, joined once the state is unlocked
     {
         std::lock_guard lock(mutex_);
         // An advert on screen cannot load again until it is closed.
@@ -84,8 +90,14 @@ void StandInAdService::LoadInterstitial(InterstitialHandle interstitial, const A
         }
         pending_.push_back({interstitial, load, std::chrono::steady_clock::now() + loadTime_});
         Changed();
+        if (!workerRunning_ && !stopping_) {
+            ended = std::move(worker_);
+            workerRunning_ = true;
+            worker_ = std::thread([this] { Work(); });
+        }
     }
     wake_.notify_all();
+    if (ended.joinable()) ended.join();
 }
 
 void StandInAdService::ShowInterstitial(InterstitialHandle interstitial) {
@@ -113,6 +125,7 @@ bool StandInAdService::CloseInterstitial() {
     }
     // Outside the state lock: the handlers call back into the service.
     for (auto& handler : *handlers) handler(sender, AdEventArgs{});
+    if (onEvent_) onEvent_();
     return true;
 }
 
@@ -135,13 +148,15 @@ std::uint64_t StandInAdService::LoadedEvents() const {
     return loadedEvents_;
 }
 
+bool StandInAdService::WorkerRunning() const {
+    std::lock_guard lock(mutex_);
+    return workerRunning_;
+}
+
 void StandInAdService::Work() {
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (pending_.empty()) {
-            wake_.wait(lock);
-            continue;
-        }
+    // Ends once no load is left: a later load starts a worker again.
+    while (!stopping_ && !pending_.empty()) {
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const auto& a, const auto& b) { return a.due < b.due; });
         if (std::chrono::steady_clock::now() < next->due) {
@@ -162,10 +177,12 @@ void StandInAdService::Work() {
         lock.unlock();
         // From this worker thread, as the SDK delivers its events.
         for (const auto& handler : *handlers) handler(load.handle, AdEventArgs{});
+        if (onEvent_) onEvent_();
         lock.lock();
         ++loadedEvents_;
         delivered_.notify_all();
     }
+    workerRunning_ = false;
 }
 
 StandInAdService::View StandInAdService::Snapshot() const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,9 +17,10 @@ namespace amort::frontend {
 
 // Stands in for the mobile ad SDK, which does not exist on the desktop: it keeps the state of the
 // banners and interstitials the window presents (banner bar, full-window overlay). An
-// interstitial takes `loadTime` to load on a worker thread of its own, which also delivers the
-// loaded event, as the SDK does; a load never starts while the device is offline. The closed
-// event runs on the thread that closes the advert (the main thread, from the overlay's button).
+// interstitial takes `loadTime` to load on a worker thread, which also delivers the loaded
+// event, as the SDK does; the worker runs only while a load is under way. A load never starts
+// while the device is offline. The closed event runs on the thread that closes the advert (the
+// main thread, from the overlay's button).
 //
 // Thread-safe. Lock order: `delivery_` (held while handlers run) before `mutex_` (the state).
 class StandInAdService : public AdService {
@@ -36,7 +38,7 @@ public:
 
     explicit StandInAdService(ReachabilitySource& reachability,
                               std::chrono::milliseconds loadTime = std::chrono::seconds(1));
-    ~StandInAdService() override;  // stops the worker and joins it
+    ~StandInAdService() override;  // stops a worker under way and joins it
     StandInAdService(const StandInAdService&) = delete;
     StandInAdService& operator=(const StandInAdService&) = delete;
 
@@ -63,6 +65,11 @@ public:
     // true when it has. For developer scripts and tests, which must know the event has run.
     bool WaitForLoadedEvents(std::uint64_t count, std::chrono::milliseconds timeout);
     std::uint64_t LoadedEvents() const;
+    // Whether the worker thread runs: only while a load is under way.
+    bool WorkerRunning() const;
+    // Called after each event's handlers have run, on the event's thread; a window that sleeps
+    // while nothing is due wakes for it. Setting it waits for a delivery under way.
+    void SetOnEvent(std::function<void()> onEvent);
 
     View Snapshot() const;
     // Grows at every change of what the window shows, so the window redraws only then.
@@ -98,7 +105,9 @@ private:
     std::uint64_t version_ = 0;
     AdBook book_;
     std::vector<PendingLoad> pending_;
-    std::thread worker_;  // last: started once everything it uses exists
+    std::function<void()> onEvent_;  // guarded by delivery_
+    bool workerRunning_ = false;
+    std::thread worker_;  // the worker, or one that has ended and is joined at the next start
 };
 
 }  // namespace amort::frontend

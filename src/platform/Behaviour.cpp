@@ -28,7 +28,11 @@ void Behaviour::RegisterAction(std::string name, std::function<void()> action) {
 }
 
 void Behaviour::After(double seconds, std::function<void()> step) {
-    world_->Schedule(object_, kind_, seconds, std::move(step));
+    world_->Schedule(object_, kind_, seconds, std::move(step), /*poll=*/false);
+}
+
+void Behaviour::PollAfter(double seconds, std::function<void()> step) {
+    world_->Schedule(object_, kind_, seconds, std::move(step), /*poll=*/true);
 }
 
 }  // namespace amort

@@ -18,6 +18,10 @@ struct Services;
 // A component of a screen object, driven by the runtime: created once when its screen is built,
 // started before its first frame, called every frame. Its public no-argument operations that a
 // button can run are registered by name as actions.
+//
+// A front end may leave out frames in which nothing can change (World::NextFrameDue). A
+// behaviour whose Frame does something only in some states says which by WantsFrames; one that
+// keeps the empty Frame of this class needs none after its first.
 class Behaviour {
 public:
     explicit Behaviour(std::string kind) : kind_(std::move(kind)) {}
@@ -27,7 +31,11 @@ public:
 
     virtual void Created() {}
     virtual void Start() {}
-    virtual void Frame() {}
+    // The empty frame: having run it once, the runtime knows this behaviour needs no more.
+    virtual void Frame() { emptyFrame_ = true; }
+    // Whether the next Frame call may do anything; read between frames. A behaviour that
+    // overrides Frame and not this one gets every frame.
+    virtual bool WantsFrames() const { return !emptyFrame_; }
 
     // The class name buttons use in "Class.Action".
     const std::string& Kind() const { return kind_; }
@@ -46,6 +54,11 @@ protected:
     // Runs `step` once, in the first frame at or after `seconds` from now on the runtime clock.
     // The step ends with this behaviour's object.
     void After(double seconds, std::function<void()> step);
+    // The same for a step that polls the platform's reachability: it may read nothing else from
+    // outside, and it shows nothing new while the reachability is what its last poll saw. A
+    // front end that hears every change of the reachability may run such a step late, at its
+    // own time on the clock, when the window next wakes.
+    void PollAfter(double seconds, std::function<void()> step);
 
 private:
     friend class World;
@@ -53,6 +66,7 @@ private:
     World* world_ = nullptr;
     ObjectId object_{};
     bool started_ = false;
+    bool emptyFrame_ = false;
     std::map<std::string, std::function<void()>, std::less<>> actions_;
 };
 

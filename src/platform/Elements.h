@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -37,34 +38,64 @@ enum class Layout { Column, Row, Grid, Scroll };
 
 enum class ContentType { Integer, Decimal, Text };
 
+// A grid that is a table: its first row of children are the column headers and every later row
+// one record. The first `frozenColumns` stay in view while the others scroll sideways; a row whose
+// cells after the first `labelColumns` (which only name the row, as a year number does) are all
+// empty is not drawn.
+struct TableHints {
+    int frozenColumns = 1;
+    int labelColumns = 0;
+};
+
 struct ContainerElement {
     Layout layout = Layout::Column;
     int columns = 1;  // for Layout::Grid
     int spacing = 8;
     int stretch = 0;
+    std::optional<TableHints> table;  // for Layout::Grid
 };
+
+// How a change of a label's text reaches a screen reader: not at all, when the reader is idle, or
+// at once (an error message).
+enum class Announcement { None, Polite, Alert };
 
 struct LabelElement {
     std::string text;
     Rgba colour{0.0f, 0.0f, 0.0f, 1.0f};
+    Announcement announcement = Announcement::None;
+    // A screen title's form for a phone's header, where the whole text would not fit one line;
+    // the front end then opens the page with the whole text as its heading. Empty: none.
+    std::string shortText;
 };
 
 struct InputElement {
     std::string text;
     ContentType contentType = ContentType::Text;
-    int maxLength = 0;  // 0: no limit
+    // At most this many characters (digits, for a number); 0: no limit.
+    int maxLength = 0;
     std::string placeholder;
+    // What the field asks for: the text of the label above it, and the field's accessible name.
+    std::string caption;
+    // Whether a number field takes a minus sign as it is typed into.
+    bool signAllowed = true;
 };
+
+// What a button is to its screen besides its action: the one Enter in the last field presses, or
+// the way back (Escape, Alt+Left, a phone's back).
+enum class ButtonDuty { None, Main, Back };
 
 // `action` is "Class.Action": a public no-argument operation of a behaviour of the screen.
 struct ButtonElement {
     std::string caption;
     std::string action;
+    std::string accessibleName;  // empty: the caption says it
+    ButtonDuty duty = ButtonDuty::None;
 };
 
 struct PictureElement {
     std::string imageId;
     Rgba colour{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string description;  // the text alternative
 };
 
 // An object without an element is a plain panel (it can still be shown and hidden).

@@ -14,6 +14,14 @@ ObjectId ScreenBuilder::Container(std::string name, ObjectId parent, Layout layo
     return world_.CreateObject(std::move(name), parent, container, role);
 }
 
+ObjectId ScreenBuilder::Table(std::string name, ObjectId parent, int columns, TableHints hints) {
+    ContainerElement container;
+    container.layout = Layout::Grid;
+    container.columns = columns;
+    container.table = hints;
+    return world_.CreateObject(std::move(name), parent, container, StyleRole::None);
+}
+
 ObjectId ScreenBuilder::Label(std::string name, ObjectId parent, std::string text, StyleRole role) {
     LabelElement label;
     label.text = std::move(text);

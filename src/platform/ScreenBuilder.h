@@ -16,6 +16,8 @@ public:
     ObjectId Panel(std::string name, ObjectId parent = ObjectId::None, std::string tag = {});
     ObjectId Container(std::string name, ObjectId parent, Layout layout,
                        StyleRole role = StyleRole::None, int columns = 1);
+    // A grid of `columns` drawn as a table (see TableHints): the header row comes first.
+    ObjectId Table(std::string name, ObjectId parent, int columns, TableHints hints);
     ObjectId Label(std::string name, ObjectId parent, std::string text,
                    StyleRole role = StyleRole::Body);
     ObjectId Input(std::string name, ObjectId parent, ContentType type,
@@ -34,6 +36,12 @@ public:
     InputRef InputAt(ObjectId id) { return InputRef(world_, id); }
     PanelRef PanelAt(ObjectId id) { return PanelRef(world_, id); }
     PictureRef PictureAt(ObjectId id) { return PictureRef(world_, id); }
+
+    // The element of an object just created, to set what its creator leaves at the default.
+    template <class T>
+    T& ElementOf(ObjectId id) {
+        return std::get<T>(world_.Get(id).element);
+    }
 
     void Hide(ObjectId id) { world_.Get(id).shown = false; }
     World& world() { return world_; }

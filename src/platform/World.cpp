@@ -74,12 +74,43 @@ void World::LoadScreen(std::int64_t buildIndex) {
 }
 
 void World::RunFrame(Ticks elapsed) {
+    ++framesRun_;
     if (elapsed > Ticks{0}) now_ += std::min(elapsed, SecondsToTicks(1e9));
     if (pendingLoad_) PerformLoad(*pendingLoad_);
     RunStarts();
     RunFrames();
     RunDueSteps();
     FlushDestructions();
+}
+
+std::optional<Ticks> World::NextFrameDue(Polls polls) const {
+    if (pendingLoad_ || destructionPending_) return now_;
+    for (const auto& object : objects_) {
+        if (object->dying) continue;
+        for (const auto& behaviour : object->behaviours) {
+            if (!behaviour->started_ || behaviour->WantsFrames()) return now_;
+        }
+    }
+    std::optional<Ticks> earliest;
+    for (const Step& step : steps_) {
+        if (step.poll && polls == Polls::Deferred) continue;
+        if (!earliest || step.due < *earliest) earliest = step.due;
+    }
+    return earliest;
+}
+
+void World::RunFramesTo(Ticks end, Ticks frame) {
+    if (end <= now_) return;
+    if (frame <= Ticks{0}) frame = kFrame;
+    while (const std::optional<Ticks> due = NextFrameDue()) {
+        // The first point of the grid at or after the due time, and at least one step on.
+        const Ticks ahead = *due - now_;
+        const std::int64_t steps = ahead <= Ticks{0} ? 1 : (ahead.count() - 1) / frame.count() + 1;
+        const Ticks at = now_ + frame * steps;
+        if (at >= end) break;
+        RunFrame(at - now_);
+    }
+    RunFrame(end - now_);
 }
 
 void World::PerformLoad(int index) {
@@ -148,6 +179,7 @@ void World::RunDueSteps() {
     for (Step& step : due) {
         const ScreenObject* owner = Find(step.owner);
         if (owner == nullptr || owner->dying) continue;
+        if (step.poll) ++pollsRun_;
         Guarded(step.kind + ".timed step on '" + owner->name + "'", step.run);
     }
 }
@@ -279,7 +311,23 @@ ObjectId World::FindWithTag(std::string_view tag) const {
     throw MissingObject("no object is tagged '" + std::string(tag) + "'");
 }
 
+class World::InputScope {
+public:
+    explicit InputScope(InputObserver* observer) : observer_(observer) {
+        if (observer_ != nullptr) observer_->BeforeInput();
+    }
+    ~InputScope() {
+        if (observer_ != nullptr) observer_->AfterInput();
+    }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    InputObserver* observer_;
+};
+
 bool World::Press(ObjectId id) {
+    const InputScope input(inputObserver_);
     const ScreenObject* object = Find(id);
     const ButtonElement* button = object ? object->ElementAs<ButtonElement>() : nullptr;
     if (button == nullptr || object->dying) {
@@ -313,6 +361,7 @@ bool World::Press(ObjectId id) {
 }
 
 void World::SetInputText(ObjectId id, std::string text) {
+    const InputScope scope(inputObserver_);
     if (auto* input = Get(id).ElementAs<InputElement>()) {
         input->text = std::move(text);
         return;
@@ -347,11 +396,12 @@ bool World::Guarded(std::string_view what, const std::function<void()>& call) {
     return false;
 }
 
-void World::Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step) {
+void World::Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step,
+                     bool poll) {
     const ScreenObject* object = Find(owner);
     if (object == nullptr || object->dying) return;
-    steps_.push_back(
-        {now_ + SecondsToTicks(seconds), nextStep_++, owner, std::move(kind), std::move(step)});
+    steps_.push_back({now_ + SecondsToTicks(seconds), nextStep_++, owner, std::move(kind),
+                      std::move(step), poll});
 }
 
 std::string World::Describe(const ScreenObject& object, const Behaviour& behaviour,

@@ -25,6 +25,16 @@ class ScreenBuilder;
 // Creates the objects of a screen, in definition order, and binds behaviour fields to elements.
 using ScreenDefinition = std::function<void(ScreenBuilder&)>;
 
+// Told of every input from outside the frames (a press, a text set), on the main thread: a front
+// end that runs frames only when they are due brings the model up to the time of the input
+// first, and looks again after it.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void BeforeInput() = 0;
+    virtual void AfterInput() = 0;
+};
+
 // The screen runtime of one running app: screens in build order, the live objects, the clock and
 // the timed steps. Single-threaded: everything here runs on the main thread.
 //
@@ -54,6 +64,25 @@ public:
     // --- the loop ---
     void RunFrame(Ticks elapsed = kFrame);
     Ticks Now() const { return now_; }
+
+    // --- frames only when due ---
+    // Whether the reachability polls (Behaviour::PollAfter) count as due.
+    enum class Polls { Due, Deferred };
+    // The earliest clock time at which a frame can change anything: Now() when the next frame
+    // can (a load, a start or a destruction pending, a behaviour that wants frames), otherwise
+    // the earliest timed step; none while no frame can until something comes from outside (an
+    // input, an ad event, a change of the reachability). A frame before that time does nothing.
+    std::optional<Ticks> NextFrameDue(Polls polls = Polls::Due) const;
+    // Moves the clock to `end` with only the frames that can change anything: the frames of the
+    // grid of whole `frame` steps from Now() that fall at or after a due time, each given the
+    // time since the last, then a last frame at `end`. The model then holds what a frame at every
+    // point of the grid would have left (exactly so when `end` is on the grid). Nothing when
+    // `end` is not after Now().
+    void RunFramesTo(Ticks end, Ticks frame = kFrame);
+    // How many reachability polls have run: a front end sees when one has read a change.
+    std::uint64_t PollsRun() const { return pollsRun_; }
+    std::uint64_t FramesRun() const { return framesRun_; }
+    void SetInputObserver(InputObserver* observer) { inputObserver_ = observer; }
 
     // --- objects ---
     ObjectId CreateObject(std::string name, ObjectId parent = ObjectId::None, Element element = {},
@@ -113,9 +142,13 @@ private:
         ObjectId owner;
         std::string kind;  // the behaviour that asked for it
         std::function<void()> run;
+        bool poll = false;  // a reachability poll (Behaviour::PollAfter)
     };
+    // Tells the input observer before and after one input.
+    class InputScope;
 
-    void Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step);
+    void Schedule(ObjectId owner, std::string kind, double seconds, std::function<void()> step,
+                  bool poll);
     void PerformLoad(int index);
     void RunStarts();
     void RunFrames();
@@ -143,6 +176,9 @@ private:
     std::unordered_map<std::uint64_t, ScreenObject*> index_;  // every object of objects_ by id
     std::vector<Step> steps_;
     bool destructionPending_ = false;
+    std::uint64_t pollsRun_ = 0;
+    std::uint64_t framesRun_ = 0;
+    InputObserver* inputObserver_ = nullptr;
 };
 
 template <class T, class... Args>

@@ -111,8 +111,17 @@ int ScriptCommands::Run(std::istream& commands, std::ostream& out, std::ostream&
 }
 
 void ScriptCommands::RunFor(Ticks duration) {
-    const Ticks end = world_.Now() + duration;
-    while (world_.Now() < end) world_.RunFrame(kFrame);
+    // The frames a clock moving 1/60 s each needs to cover the duration.
+    RunFrames(duration <= Ticks{0} ? 0 : (duration.count() - 1) / kFrame.count() + 1);
+}
+
+void ScriptCommands::RunFrames(std::int64_t count) {
+    if (count <= 0) return;
+    if (skipIdle_) {
+        world_.RunFramesTo(world_.Now() + kFrame * count, kFrame);
+        return;
+    }
+    for (std::int64_t i = 0; i < count; ++i) world_.RunFrame(kFrame);
 }
 
 void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
@@ -169,7 +178,7 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
         if (ec != std::errc() || ptr != end || count < 0 || count > kMaxFrames) {
             throw BadLine("frames takes a count, 0 to " + std::to_string(kMaxFrames));
         }
-        for (int i = 0; i < count; ++i) world_.RunFrame(kFrame);
+        RunFrames(count);
     } else if (command == "wait") {
         const std::optional<double> parsed = ParseSeconds(rest);
         const double seconds = parsed.value_or(-1.0);
@@ -185,6 +194,9 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
         } else {
             throw BadLine("ad takes loaded or closed");
         }
+    } else if (command == "idle") {
+        if (rest != "skip" && rest != "run") throw BadLine("idle takes skip or run");
+        skipIdle_ = rest == "skip";
     } else if (command == "statement") {
         int number = -1;
         const auto* end = rest.data() + rest.size();

@@ -39,7 +39,8 @@ public:
 
 // The command protocol of the headless runner (see docs/architecture.md), over any World and
 // device. Runs frames itself with the 1/60 s clock step, so a script gives the same result
-// everywhere.
+// everywhere; after `idle skip` it leaves out the frames that can change nothing (the clock
+// jumps over them in whole frames), which must give the same dumps.
 class ScriptCommands {
 public:
     // The longest `wait`, a day of clock, and the most frames of a `frames` line, the same span.
@@ -56,8 +57,10 @@ public:
 
 private:
     void RunFor(Ticks duration);
+    void RunFrames(std::int64_t count);
     World& world_;
     ScriptDevice& device_;
+    bool skipIdle_ = false;
 };
 
 // The `dump` JSON of the world as it stands, with the platform-log lines and the ad states

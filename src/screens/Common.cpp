@@ -1,14 +1,18 @@
 #include "screens/Common.h"
 
 #include "shell/AdmobManager.h"
+#include "shell/FormRecall.h"
 #include "shell/PageLoad.h"
 #include "shell/WithInfos.h"
 
 namespace amort::screens {
 
-ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack) {
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack,
+                        const std::string& shortTitle) {
     const ObjectId record = b.Panel("withInfos", ObjectId::None, WithInfos::kTag);
     b.Add<WithInfos>(record);
+    // On the record's object: persistent with it, and one per app as it is.
+    b.Add<FormRecall>(record);
     const ObjectId ads = b.Panel("Ads", ObjectId::None, AdmobManager::kTag);
     b.Add<AdmobManager>(ads);
 
@@ -17,17 +21,30 @@ ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBac
     frame.navigation = b.Panel("navigation", frame.root);
     b.Add<PageLoad>(frame.navigation);
     const ObjectId header = b.Container("header", frame.root, Layout::Row, StyleRole::Heading);
-    if (withBack) b.Button(header, "PageLoad.MenuPage", "< Menu", StyleRole::SecondaryButton);
-    b.Label("title", header, title, StyleRole::Title);
+    if (withBack) {
+        const ObjectId back =
+            b.Button(header, "PageLoad.MenuPage", "< Menu", StyleRole::SecondaryButton);
+        ButtonElement& button = b.ElementOf<ButtonElement>(back);
+        button.accessibleName = "Retour au menu";
+        button.duty = ButtonDuty::Back;
+    }
+    const ObjectId heading = b.Label("title", header, title, StyleRole::Title);
+    if (!shortTitle.empty() && shortTitle != title) {
+        b.ElementOf<LabelElement>(heading).shortText = shortTitle;
+    }
     frame.body = b.Container("body", frame.root, Layout::Scroll);
     return frame;
 }
 
 ObjectId CaptionedInput(ScreenBuilder& b, ObjectId parent, const std::string& name,
-                        const std::string& caption, ContentType type,
-                        const std::string& placeholder, int maxLength) {
+                        const std::string& caption, ContentType type, bool signAllowed,
+                        int maxLength) {
     b.Label(name + ".caption", parent, caption, StyleRole::Caption);
-    return b.Input(name, parent, type, placeholder, maxLength);
+    const ObjectId field = b.Input(name, parent, type, {}, maxLength);
+    InputElement& input = b.ElementOf<InputElement>(field);
+    input.caption = caption;
+    input.signAllowed = signAllowed;
+    return field;
 }
 
 }  // namespace amort::screens

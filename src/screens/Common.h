@@ -15,11 +15,19 @@ struct ScreenFrame {
 
 // The persistent services (asset record, ad manager; a later copy destroys itself), the header
 // with `title` and, unless `withBack` is false, a button back to the menu; then an empty body.
-ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true);
+// A title too long for one line of a phone's header has `shortTitle` for the header (the front
+// ends then open the page with the whole title).
+ScreenFrame BeginScreen(ScreenBuilder& b, const std::string& title, bool withBack = true,
+                        const std::string& shortTitle = {});
 
-// A caption above an input field, both in `parent`; returns the field.
+// A number field that takes no sign as it is typed into (a year: "-3" would only make rows
+// such as "3/-3").
+inline constexpr bool kUnsigned = false;
+
+// A caption above an input field, both in `parent`; the field knows its caption (its accessible
+// name). Returns the field.
 ObjectId CaptionedInput(ScreenBuilder& b, ObjectId parent, const std::string& name,
-                        const std::string& caption, ContentType type,
-                        const std::string& placeholder = {}, int maxLength = 9);
+                        const std::string& caption, ContentType type, bool signAllowed = true,
+                        int maxLength = 9);
 
 }  // namespace amort::screens

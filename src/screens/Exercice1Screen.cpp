@@ -14,13 +14,13 @@ void DefineExercice1(ScreenBuilder& b) {
         {{"acquisition",
           "Acquisition",
           {{&K::dam, "dam", "Mois d'acquisition (1 à 12)"},
-           {&K::daa, "daa", "Année d'acquisition (2 chiffres)"},
+           {&K::daa, "daa", "Année d'acquisition (2 chiffres)", ContentType::Integer, kUnsigned},
            {&K::mtAquis, "mtAquis", "Valeur d'origine (HT)"},
            {&K::dureeAnnee, "dureeAnnee", "Durée d'amortissement (en années, 1 à 10)"}}},
          {"cession",
           "Cession",
           {{&K::dvm, "dvm", "Mois de cession (1 à 12)"},
-           {&K::dva, "dva", "Année de cession (2 chiffres)"},
+           {&K::dva, "dva", "Année de cession (2 chiffres)", ContentType::Integer, kUnsigned},
            {&K::mtVente, "mtVente", "Prix de vente", ContentType::Decimal}}}});
 }
 

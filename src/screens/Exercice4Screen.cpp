@@ -25,7 +25,8 @@ void DefineExercice4(ScreenBuilder& b) {
          {"mobilier",
           "Le mobilier de bureau",
           {{&K::dvnam, "dvnam", "Mois d'acquisition (1 à 12)"},
-           {&K::dvnaa, "dvnaa", "Année d'acquisition (2 chiffres, de 10 à 19)"},
+           {&K::dvnaa, "dvnaa", "Année d'acquisition (2 chiffres, de 10 à 19)",
+            ContentType::Integer, kUnsigned},
            {&K::autreAmo, "autreAmo", "Durée d'amortissement (en années, 1 à 10)"},
            {&K::vnaImo, "vnaImo", "VNA au 31/12/19"}}}});
 }

@@ -42,7 +42,9 @@ void DefineExercicesForAll(ScreenBuilder& b) {
             "Gardez une feuille et une calculatrice à portée de main. Les vérifications demandent "
             "une connexion internet.",
             StyleRole::Caption);
-    b.Button(frame.body, "PageLoad.LoadNextExercice", "Commencer les exercices");
+    const ObjectId start =
+        b.Button(frame.body, "PageLoad.LoadNextExercice", "Commencer les exercices");
+    b.ElementOf<ButtonElement>(start).duty = ButtonDuty::Main;
 
     // Clearing the progress asks first.
     b.Button(frame.body, "ExerciseList.ResetProgress", "Réinitialiser ma progression",
@@ -54,7 +56,9 @@ void DefineExercicesForAll(ScreenBuilder& b) {
     b.Button(confirmation, "ExerciseList.ConfirmReset", "Oui, effacer");
     b.Button(confirmation, "ExerciseList.CancelReset", "Annuler", StyleRole::SecondaryButton);
     list.confirmation = b.PanelAt(confirmation);
-    list.message = b.LabelAt(b.Label("progression.message", frame.body, "", StyleRole::Caption));
+    const ObjectId message = b.Label("progression.message", frame.body, "", StyleRole::Caption);
+    b.ElementOf<LabelElement>(message).announcement = Announcement::Polite;
+    list.message = b.LabelAt(message);
 }
 
 }  // namespace amort::screens

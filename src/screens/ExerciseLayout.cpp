@@ -24,7 +24,9 @@ void StatementLabels(ScreenBuilder& b, ObjectId parent, const std::string& prefi
 }  // namespace
 
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
-    const ScreenFrame frame = BeginScreen(b, texts.title);
+    // "Exercice 3 : VO retrouvée et résultat de cession" is headed "Exercice 3".
+    const ScreenFrame frame =
+        BeginScreen(b, texts.title, true, texts.title.substr(0, texts.title.find(" : ")));
     ExerciseView view{};
     view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.
@@ -43,6 +45,28 @@ ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     const ObjectId statement = b.Container("enonce", view.exercice, Layout::Column);
     StatementLabels(b, statement, "enonce", StatementLines(DrawStatement(texts.number, 0)),
                     practice.enonce, practice.numero);
+
+    // Figures of its own for the student, or the class's statement by its number, which opens
+    // only when asked for: before the fields, so that the last field of the page is the answer
+    // (Enter in it checks it), and short, so that the fields stay near the statement.
+    const ObjectId choice = b.Container("choixEnonce", view.exercice, Layout::Column);
+    const ObjectId buttons = b.Container("choixEnonce.boutons", choice, Layout::Row);
+    b.Button(buttons, "ExercisePractice.NewStatement", "Nouvel énoncé", StyleRole::SecondaryButton);
+    b.Button(buttons, "ExercisePractice.OpenChoice", "Choisir un énoncé",
+             StyleRole::SecondaryButton);
+    const ObjectId byNumber = b.Container("choixEnonce.numero", choice, Layout::Column);
+    b.Hide(byNumber);
+    practice.choix = b.PanelAt(byNumber);
+    const ObjectId number =
+        CaptionedInput(b, byNumber, "numeroEnonce", "Numéro de l'énoncé (celui de la classe)",
+                       ContentType::Integer, /*signAllowed=*/false, 5);
+    b.ElementOf<InputElement>(number).placeholder = "0 à 99999";
+    practice.numeroEnonce = b.InputAt(number);
+    b.Button(byNumber, "ExercisePractice.ChooseStatement", "Afficher cet énoncé",
+             StyleRole::SecondaryButton);
+    const ObjectId numberMessage = b.Label("numeroEnonce.message", byNumber, "", StyleRole::Error);
+    b.ElementOf<LabelElement>(numberMessage).announcement = Announcement::Alert;
+    practice.numeroMessage = b.LabelAt(numberMessage);
 
     view.fields = b.Container("donnees", view.exercice, Layout::Column);
     b.Label("donnees.titre", view.fields, "Vos données", StyleRole::Heading);
@@ -69,11 +93,15 @@ void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& te
             "correction s'affiche.",
             StyleRole::Caption);
     for (const AnswerFieldText& field : texts.answers) {
-        const ObjectId input = CaptionedInput(b, answer, field.name, field.caption,
-                                              ContentType::Text, field.placeholder, 16);
+        const ObjectId input =
+            CaptionedInput(b, answer, field.name, field.caption, ContentType::Text, true, 16);
+        b.ElementOf<InputElement>(input).placeholder = field.placeholder;
         practice.reponses.push_back({b.InputAt(input), field.kind});
     }
-    b.Button(answer, "ExercisePractice.CheckAnswer", "Vérifier ma réponse");
+    // Enter in the answer checks it.
+    const ObjectId checkAnswer =
+        b.Button(answer, "ExercisePractice.CheckAnswer", "Vérifier ma réponse");
+    b.ElementOf<ButtonElement>(checkAnswer).duty = ButtonDuty::Main;
     const ObjectId showCorrection = b.Button(answer, "ExercisePractice.ShowCorrection",
                                              "Voir la correction", StyleRole::SecondaryButton);
     b.Hide(showCorrection);
@@ -81,20 +109,11 @@ void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& te
 
     b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
 
-    // Figures of its own for the student, or the class's statement by its number.
-    const ObjectId choice = b.Container("choixEnonce", view.exercice, Layout::Column);
-    b.Label("choixEnonce.titre", choice, "Un autre énoncé", StyleRole::Heading);
-    b.Button(choice, "ExercisePractice.NewStatement", "Nouvel énoncé", StyleRole::SecondaryButton);
-    practice.numeroEnonce = b.InputAt(
-        CaptionedInput(b, choice, "numeroEnonce", "Ou le numéro d'un énoncé (celui de la classe)",
-                       ContentType::Integer, "0 à 99999", 5));
-    b.Button(choice, "ExercisePractice.ChooseStatement", "Choisir un énoncé",
-             StyleRole::SecondaryButton);
-    practice.numeroMessage =
-        b.LabelAt(b.Label("numeroEnonce.message", choice, "", StyleRole::Error));
-
     view.textError = b.Label("textError", view.body, "", StyleRole::Error);
-    practice.reponseMessage = b.LabelAt(b.Label("reponseMessage", view.body, ""));
+    b.ElementOf<LabelElement>(view.textError).announcement = Announcement::Alert;
+    const ObjectId feedback = b.Label("reponseMessage", view.body, "");
+    b.ElementOf<LabelElement>(feedback).announcement = Announcement::Polite;
+    practice.reponseMessage = b.LabelAt(feedback);
 
     view.image = b.Container("image", view.body, Layout::Column);
     b.Hide(view.image);
@@ -114,7 +133,8 @@ void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& te
                 "vous ramène au menu.",
                 StyleRole::Caption);
     } else {
-        b.Button(view.image, "PageLoad.LoadNextExercice", "Exercice suivant");
+        const ObjectId next = b.Button(view.image, "PageLoad.LoadNextExercice", "Exercice suivant");
+        b.ElementOf<ButtonElement>(next).duty = ButtonDuty::Main;
     }
 }
 

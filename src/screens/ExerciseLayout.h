@@ -23,7 +23,7 @@ struct ExerciseField {
     const char* name;
     const char* caption;
     ContentType type = ContentType::Integer;
-    const char* placeholder = "";
+    bool signAllowed = true;
 };
 
 // Fields shown together under a heading (one asset, or the dates of one event).
@@ -83,7 +83,7 @@ Component& BuildExercise(ScreenBuilder& b, const ExerciseTexts& texts,
         const ObjectId box = FieldGroup(b, view, group.name, group.heading);
         for (const auto& field : group.fields) {
             const ObjectId input =
-                CaptionedInput(b, box, field.name, field.caption, field.type, field.placeholder);
+                CaptionedInput(b, box, field.name, field.caption, field.type, field.signAllowed);
             component.*(field.member) = b.InputAt(input);
             view.practice->donnees.push_back(b.InputAt(input));
         }

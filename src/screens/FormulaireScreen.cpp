@@ -8,7 +8,8 @@ namespace amort::screens {
 // value, checked by the Keyboard on the object tagged "infos" when one of the two buttons is
 // pressed.
 void DefineFormulaire(ScreenBuilder& b) {
-    const ScreenFrame frame = BeginScreen(b, "Votre tableau d'amortissement");
+    const ScreenFrame frame =
+        BeginScreen(b, "Votre tableau d'amortissement", true, "Votre tableau");
     const ObjectId body = frame.body;
     const ObjectId infos = b.Panel("infos", body, Keyboard::kTag);
     Keyboard& form = b.Add<Keyboard>(infos);
@@ -31,18 +32,21 @@ void DefineFormulaire(ScreenBuilder& b) {
         CaptionedInput(b, acquisition, "inputTextdaj", "Jour (1 à 31)", ContentType::Integer));
     form.inputTextdam = b.InputAt(
         CaptionedInput(b, acquisition, "inputTextdam", "Mois (1 à 12)", ContentType::Integer));
-    form.inputTextdaa = b.InputAt(
-        CaptionedInput(b, acquisition, "inputTextdaa", "Année (ex. 19)", ContentType::Integer));
+    form.inputTextdaa = b.InputAt(CaptionedInput(b, acquisition, "inputTextdaa", "Année (ex. 19)",
+                                                 ContentType::Integer, kUnsigned));
 
     const ObjectId valeur = b.Container("valeur", body, Layout::Column);
     b.Label("valeur.titre", valeur, "Valeur d'origine", StyleRole::Heading);
     form.inputTextvo = b.InputAt(CaptionedInput(
         b, valeur, "inputTextvo", "VO hors taxes (entier positif)", ContentType::Integer));
 
-    form.infosText = b.LabelAt(b.Label("infosText", body, "", StyleRole::Error));
+    const ObjectId message = b.Label("infosText", body, "", StyleRole::Error);
+    b.ElementOf<LabelElement>(message).announcement = Announcement::Alert;
+    form.infosText = b.LabelAt(message);
 
     const ObjectId actions = b.Container("actions", body, Layout::Column);
-    b.Button(actions, "PageLoad.Verification", "Tableau linéaire");
+    const ObjectId linear = b.Button(actions, "PageLoad.Verification", "Tableau linéaire");
+    b.ElementOf<ButtonElement>(linear).duty = ButtonDuty::Main;
     b.Button(actions, "PageLoad.Verification2", "Tableau dégressif");
 }
 

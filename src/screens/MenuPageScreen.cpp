@@ -26,6 +26,7 @@ void DefineMenuPage(ScreenBuilder& b) {
             "corrigés et révisez l'essentiel du cours.");
 
     const ObjectId message = b.Label("textErreur", frame.body, "", StyleRole::Body);
+    b.ElementOf<LabelElement>(message).announcement = Announcement::Polite;
     const ObjectId panel = b.Container("panel", frame.body, Layout::Column);
     b.Label("panel.titre", panel, "Pas de connexion internet", StyleRole::Heading);
     b.Label("panel.texte", panel,

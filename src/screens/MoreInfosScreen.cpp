@@ -21,7 +21,7 @@ void Section(ScreenBuilder& b, ObjectId parent, const std::string& name, const s
 
 // The teaching notes: what the tables and the exercises apply, in the rules this app follows.
 void DefineMoreInfos(ScreenBuilder& b) {
-    const ScreenFrame frame = BeginScreen(b, "Cours et informations");
+    const ScreenFrame frame = BeginScreen(b, "Cours et informations", true, "Cours");
     const ObjectId body = frame.body;
 
     Section(b, body, "principe", "L'amortissement",
@@ -65,15 +65,16 @@ void DefineMoreInfos(ScreenBuilder& b) {
     Section(b, body, "vocabulaire", "Vocabulaire",
             {"VO : valeur d'origine, le coût d'acquisition hors taxes du bien.",
              "CumAmo : cumul des amortissements, la somme des annuités déjà constatées.",
-             "VNA : valeur nette comptable, VO − CumAmo.",
+             "VNA : valeur nette d'amortissement (la valeur nette comptable, ou VNC), VO − "
+             "CumAmo.",
              "Taux : le taux d'amortissement linéaire, 1 ÷ durée en années.",
              "Annuité : la charge d'amortissement d'une année."});
 
     Section(b, body, "apropos", "À propos",
             {"Amortissements est une application d'entraînement gratuite, financée par la "
-             "publicité : une bannière s'affiche en bas de l'écran et, après le passage à "
-             "l'exercice suivant, des publicités plein écran peuvent apparaître quand vous validez "
-             "une saisie.",
+             "publicité : une bannière s'affiche en bas de l'écran et, dès qu'une publicité plein "
+             "écran est chargée, elle peut apparaître après chaque tableau construit ou exercice "
+             "validé.",
              "Les vérifications du formulaire et des exercices demandent une connexion internet. "
              "Rien de ce que vous saisissez n'est conservé d'une utilisation à l'autre."});
 }

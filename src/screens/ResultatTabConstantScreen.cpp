@@ -21,6 +21,7 @@ void DefineResultatTabConstant(ScreenBuilder& b) {
 
     RemplirLeTableau& table = AddTableComponent(b, frame.root);
     AddTableGrid(b, frame.body, table);
+    AddTableLinks(b, frame.body, true);
 }
 
 }  // namespace amort::screens

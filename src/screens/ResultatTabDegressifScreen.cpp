@@ -20,6 +20,7 @@ void DefineResultatTabDegressif(ScreenBuilder& b) {
     AddRateColumns(b, frame.body, table);
     b.Label("tableau.titre", frame.body, "Plan d'amortissement", StyleRole::Heading);
     AddTableGrid(b, frame.body, table);
+    AddTableLinks(b, frame.body, false);
 }
 
 }  // namespace amort::screens

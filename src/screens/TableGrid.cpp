@@ -18,8 +18,9 @@ RemplirLeTableau& AddTableComponent(ScreenBuilder& b, ObjectId parent) {
 }
 
 void AddTableGrid(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
-    const ObjectId scroll = b.Container("tableau", parent, Layout::Scroll);
-    const ObjectId grid = b.Container("tableau.grille", scroll, Layout::Grid, StyleRole::None, 6);
+    const ObjectId box = b.Container("tableau", parent, Layout::Column);
+    // The period stays in view while the figures scroll sideways.
+    const ObjectId grid = b.Table("tableau.grille", box, 6, TableHints{1, 0});
     static constexpr std::array<const char*, 6> kHeadings{"Période", "VO",    "Taux",
                                                           "Annuité", "Cumul", "VNA"};
     const auto& columns = RemplirLeTableau::GridColumns();
@@ -36,9 +37,19 @@ void AddTableGrid(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
     }
 }
 
+void AddTableLinks(ScreenBuilder& b, ObjectId parent, bool linear) {
+    if (linear) {
+        b.Button(parent, "FormRecall.OpenDegressive", "Voir le tableau dégressif");
+    } else {
+        b.Button(parent, "FormRecall.OpenLinear", "Voir le tableau linéaire");
+    }
+    b.Button(parent, "FormRecall.Edit", "Modifier", StyleRole::SecondaryButton);
+}
+
 void AddRateColumns(ScreenBuilder& b, ObjectId parent, RemplirLeTableau& table) {
-    const ObjectId scroll = b.Container("taux", parent, Layout::Scroll);
-    const ObjectId grid = b.Container("taux.grille", scroll, Layout::Grid, StyleRole::None, 4);
+    const ObjectId box = b.Container("taux", parent, Layout::Column);
+    // The year numbers stay in view, and only name their rows: a year with no rate is not drawn.
+    const ObjectId grid = b.Table("taux.grille", box, 4, TableHints{1, 1});
     b.Label("taux.titre.annee", grid, "Année", StyleRole::TableHeader);
     b.Label("taux.titre.textDegressif", grid, "Taux linéaire restant", StyleRole::TableHeader);
     b.Label("taux.titre.textConstant", grid, "Taux dégressif", StyleRole::TableHeader);

@@ -6,7 +6,7 @@ namespace amort::screens {
 // What the table form computes, before the user opens it; the form is the next screen in build
 // order.
 void DefineYourExercices(ScreenBuilder& b) {
-    const ScreenFrame frame = BeginScreen(b, "Tableaux d'amortissement");
+    const ScreenFrame frame = BeginScreen(b, "Tableaux d'amortissement", true, "Tableaux");
     b.Label("intro.titre", frame.body, "Votre plan d'amortissement", StyleRole::Heading);
     b.Label("intro.1", frame.body,
             "Indiquez la durée d'utilisation du bien (en années, ou son taux en pourcentage), sa "
@@ -29,7 +29,9 @@ void DefineYourExercices(ScreenBuilder& b) {
             "Astuce : comparez les deux tableaux pour un même bien. Les vérifications du "
             "formulaire demandent une connexion internet.",
             StyleRole::Caption);
-    b.Button(frame.body, "PageLoad.LoadNextExercice", "Remplir le formulaire");
+    const ObjectId open =
+        b.Button(frame.body, "PageLoad.LoadNextExercice", "Remplir le formulaire");
+    b.ElementOf<ButtonElement>(open).duty = ButtonDuty::Main;
 }
 
 }  // namespace amort::screens

@@ -36,7 +36,7 @@ void MenuPageConnexion::Frame() {
 }
 
 void MenuPageConnexion::UpdateTime() {
-    After(2.0, [this] {
+    PollAfter(2.0, [this] {
         courotineEnter = true;
         if (Reachable() && !connected) {
             textErreur.SetColour(kGreen);

@@ -13,6 +13,8 @@ public:
 
     void Start() override;
     void Frame() override;
+    // A frame starts a step only while none is waiting; the step itself falls due on the clock.
+    bool WantsFrames() const override { return entryCourotine; }
 
     PanelRef imageObject;        // the object that holds the picture
     bool entryCourotine = true;  // no fade step is waiting: the next frame may start one

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/World.h"
 #include "shell/AdmobManager.h"
+#include "shell/FormRecall.h"
 #include "shell/WithInfos.h"
 
 namespace amort {
@@ -86,6 +87,13 @@ void Keyboard::Submit(bool constant, const char* screen) {
     record.ConsOuLineaire(constant);
     world().Single<AdmobManager>().StartVideo();
     world().LoadScreen(screen);
+    // What was typed, for the table screen's way back to the form and to the other table.
+    FormRecall::Texts texts;
+    for (const InputRef* field : {&inputTextna, &inputTexttaux, &inputTextdaj, &inputTextdam,
+                                  &inputTextdaa, &inputTextvo}) {
+        texts.emplace_back(world().Get(field->Id()).name, field->Text());
+    }
+    world().Single<FormRecall>().Remember(std::move(texts));
 }
 
 }  // namespace amort

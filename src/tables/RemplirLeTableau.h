@@ -29,6 +29,8 @@ public:
 
     RemplirLeTableau() : Behaviour("RemplirLeTableau") {}
     void Frame() override;
+    // Only the first frame fills the grid.
+    bool WantsFrames() const override { return premiereUpdate; }
 
     // Fills the three rate columns of the degressive screen. The dispatch writes the same columns
     // from the plan whose grid it fills next.

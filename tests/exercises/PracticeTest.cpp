@@ -243,12 +243,18 @@ TEST_P(PracticeScreen, NewStatementDrawsAnotherAndStartsAfresh) {
 }
 
 TEST_P(PracticeScreen, ChooseStatementTakesTheTypedNumberOrSaysWhatItTakes) {
+    // The number is asked for only once the choice is opened.
+    EXPECT_FALSE(app().Shown("numeroEnonce"));
+    app().Press("ExercisePractice.OpenChoice");
+    EXPECT_TRUE(app().Shown("numeroEnonce"));
     app().Type("numeroEnonce", " 48213");
     app().Press("ExercisePractice.ChooseStatement");
     EXPECT_EQ(practice().Number(), 48213);
     EXPECT_EQ(Paragraphs("enonce"), StatementLines(DrawStatement(GetParam().number, 48213)));
+    EXPECT_FALSE(app().Shown("numeroEnonce")) << "the choice closes on the statement chosen";
 
     FillCourseFigures();
+    app().Press("ExercisePractice.OpenChoice");
     for (const char* text : {"", "-1", "100000", "douze", "4.5"}) {
         SCOPED_TRACE(text);
         app().Type("numeroEnonce", text);

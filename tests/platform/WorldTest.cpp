@@ -235,6 +235,122 @@ TEST_F(WorldRuntime, AStepPendingOnADestroyedObjectNeverRuns) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.old-screen"), 0);
 }
 
+// Keeps the base class's empty frame; its steps are asked for by hand.
+class Quiet : public Behaviour {
+public:
+    explicit Quiet(Journal& journal) : Behaviour("Quiet"), journal_(journal) {}
+    void Later(double seconds, std::string what) {
+        After(seconds, [this, what] { journal_.push_back(what); });
+    }
+    void Poll(double seconds) {
+        PollAfter(seconds, [this] { journal_.push_back("poll"); });
+    }
+
+private:
+    Journal& journal_;
+};
+
+// Wants frames only while `busy`.
+class Busy : public Behaviour {
+public:
+    Busy() : Behaviour("Busy") {}
+    void Frame() override { busy = false; }
+    bool WantsFrames() const override { return busy; }
+    bool busy = true;
+};
+
+TEST_F(WorldRuntime, AFrameIsDueOnlyWhenItCanChangeSomething) {
+    world.RegisterScreen("Q", [this](ScreenBuilder& b) { b.Add<Quiet>(b.Panel("q"), journal); });
+    world.RegisterScreen("B", [](ScreenBuilder& b) { b.Add<Busy>(b.Panel("b")); });
+    Screen("R", {"r"});
+    EXPECT_EQ(world.NextFrameDue(), std::nullopt) << "nothing loaded, nothing asked";
+    world.LoadScreen("Q");
+    EXPECT_EQ(world.NextFrameDue(), world.Now()) << "a load is pending";
+    world.RunFrame();
+    EXPECT_EQ(world.NextFrameDue(), std::nullopt) << "the empty frame has run once";
+
+    Quiet& quiet = *world.Component<Quiet>(world.FindByName("q"));
+    quiet.Poll(1.0);
+    quiet.Later(3.0, "late");
+    EXPECT_EQ(world.NextFrameDue(), world.Now() + SecondsToTicks(1.0));
+    EXPECT_EQ(world.NextFrameDue(World::Polls::Deferred), world.Now() + SecondsToTicks(3.0));
+    const std::uint64_t polls = world.PollsRun();
+    world.RunFramesTo(world.Now() + SecondsToTicks(2.0));
+    EXPECT_EQ(world.PollsRun(), polls + 1);
+    EXPECT_EQ(world.NextFrameDue(World::Polls::Deferred), world.NextFrameDue());
+
+    const ObjectId extra = world.CreateObject("extra");
+    world.AddBehaviour<Quiet>(extra, journal);
+    EXPECT_EQ(world.NextFrameDue(), world.Now()) << "a behaviour waits for its start";
+    world.RunFrame();
+    world.Destroy(extra);
+    EXPECT_EQ(world.NextFrameDue(), world.Now()) << "a destruction waits for the end of a frame";
+    world.RunFrame();
+
+    // One that says when it wants frames gets them until then; one that overrides Frame and
+    // says nothing gets every frame.
+    world.LoadScreen("B");
+    world.RunFrame();
+    EXPECT_EQ(world.NextFrameDue(), std::nullopt);
+    world.Single<Busy>().busy = true;
+    EXPECT_EQ(world.NextFrameDue(), world.Now());
+    world.LoadScreen("R");
+    for (int i = 0; i < 3; ++i) {
+        world.RunFrame();
+        EXPECT_EQ(world.NextFrameDue(), world.Now());
+    }
+}
+
+TEST_F(WorldRuntime, FramesLeftOutJumpTheClockInWholeFramesToTheNextDueTime) {
+    world.RegisterScreen("Q", [this](ScreenBuilder& b) { b.Add<Quiet>(b.Panel("q"), journal); });
+    world.LoadScreen("Q");
+    world.RunFrame();
+    Quiet& quiet = *world.Component<Quiet>(world.FindByName("q"));
+    const Ticks start = world.Now();
+    quiet.Later(0.0025, "soon");  // due within the first frame of the grid
+    quiet.Later(0.5, "half");     // 30 frames exactly
+    quiet.Later(0.51, "past");    // between frames 30 and 31: runs in frame 31
+    const std::uint64_t frames = world.FramesRun();
+    world.RunFramesTo(start + kFrame * 100);
+    EXPECT_EQ(journal, (Journal{"soon", "half", "past"}));
+    EXPECT_EQ(world.FramesRun() - frames, 4u) << "frames 1, 30, 31 and the last one, 100";
+    EXPECT_EQ(world.Now(), start + kFrame * 100);
+
+    // An end off the grid (a front end's measured time) gets its own last frame.
+    world.RunFramesTo(world.Now() + Ticks{12345});
+    EXPECT_EQ(world.Now(), start + kFrame * 100 + Ticks{12345});
+    const Ticks now = world.Now();
+    world.RunFramesTo(now);  // no time: no frame
+    EXPECT_EQ(world.FramesRun() - frames, 5u);
+}
+
+// Records the calls an input brings, with the input's own effect between them.
+class InputJournal : public InputObserver {
+public:
+    explicit InputJournal(Journal& journal) : journal_(journal) {}
+    void BeforeInput() override { journal_.push_back("before"); }
+    void AfterInput() override { journal_.push_back("after"); }
+
+private:
+    Journal& journal_;
+};
+
+TEST_F(WorldRuntime, TheInputObserverHearsOfEveryPressAndTextEvenWhenTheyFail) {
+    Screen("A", {"a"});
+    world.LoadScreen("A");
+    world.RunFrame();
+    journal.clear();
+    InputJournal observer(journal);
+    world.SetInputObserver(&observer);
+    EXPECT_TRUE(PressButton("Recorder.Touch"));
+    EXPECT_EQ(journal, (Journal{"before", "a.Touch", "after"}));
+    journal.clear();
+    EXPECT_FALSE(world.Press(world.FindByName("a")));  // not a button
+    EXPECT_THROW(world.SetInputText(world.FindByName("a"), "x"), MissingObject);
+    EXPECT_EQ(journal, (Journal{"before", "after", "before", "after"}));
+    world.SetInputObserver(nullptr);
+}
+
 // A runtime failure is an expected end; any other exception is a fault of the program, reported
 // apart with the behaviour's class, the object's name and the call, from every kind of call.
 TEST_F(WorldRuntime, AnExceptionOtherThanTheRuntimesOwnIsAnInternalError) {

@@ -124,43 +124,222 @@ private:
     std::string name_;
 };
 
-TEST(AppProcess, ClicksAndTypingAtRealCoordinatesReachTheScreens) {
-    if (!Runs("command -v Xvfb") || !Runs("command -v xdotool")) {
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+// The app on a virtual display of its own, after a developer script, writing its state file;
+// `xdotool` is the command prefix that reaches that display.
+class AppOnDisplay {
+public:
+    static bool CanRun() { return Runs("command -v Xvfb") && Runs("command -v xdotool"); }
+
+    explicit AppOnDisplay(const std::string& script) : display_(dir_) {
+        if (display_.Name().empty()) return;
+        const fs::path scriptFile = dir_ / "start.script";
+        std::ofstream(scriptFile) << script;
+        state = dir_ / "state.json";
+        // The exercises' progress goes to a configuration folder of the test's own.
+        app_.emplace(std::vector<std::string>{AMORT_APP, "--script", scriptFile.string(), "--state",
+                                              state.string()},
+                     std::vector<std::string>{"DISPLAY=" + display_.Name(), "QT_QPA_PLATFORM=xcb",
+                                              "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
+        xdotool = "DISPLAY=" + display_.Name() + " xdotool ";
     }
-    TempDir dir;
-    VirtualDisplay display(dir);
-    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-    const fs::path script = dir / "start.script";
-    std::ofstream(script) << "open Exercice1\n";
-    const fs::path stateFile = dir / "state.json";
-    Child app({AMORT_APP, "--script", script.string(), "--state", stateFile.string()},
-              {"DISPLAY=" + display.Name(), "QT_QPA_PLATFORM=xcb"});
+    bool Started() const { return app_.has_value(); }
+    std::optional<Json> Poll(const std::function<bool(const Json&)>& ready,
+                             std::chrono::milliseconds timeout = 10s) {
+        return PollState(state, ready, timeout, *app_);
+    }
+
+    fs::path state;
+    std::string xdotool;
+
+private:
+    TempDir dir_;
+    VirtualDisplay display_;
+    std::optional<Child> app_;
+};
+
+TEST(AppProcess, ClicksAndTypingAtRealCoordinatesReachTheScreens) {
+    if (!AppOnDisplay::CanRun()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    AppOnDisplay app("open Exercice1\n");
+    ASSERT_TRUE(app.Started()) << "Xvfb did not start";
 
     auto shown = [](const char* name) {
         return [name](const Json& state) { return state["geometry"].contains(name); };
     };
-    const auto ready = PollState(stateFile, shown("dam"), 20s, app);
+    const auto ready = app.Poll(shown("dam"), 20s);
     ASSERT_TRUE(ready);
     auto centre = [](const Json& state, const char* name) {
         const Json& box = state["geometry"][name];
         return std::to_string(box[0].get<int>() + box[2].get<int>() / 2) + " " +
                std::to_string(box[1].get<int>() + box[3].get<int>() / 2);
     };
-    const std::string xdotool = "DISPLAY=" + display.Name() + " xdotool ";
 
-    // The integer field takes only digits, as typed on the keyboard.
-    ASSERT_TRUE(Runs(xdotool + "mousemove --sync " + centre(*ready, "dam") + " click 1"));
-    ASSERT_TRUE(Runs(xdotool + "type --delay 30 '1a2'"));
-    const auto typed = PollState(
-        stateFile, [](const Json& s) { return s["fields"]["dam"] == "12"; }, 10s, app);
+    // The integer field takes only digits, as typed on the keyboard; the refused letter is said
+    // under the field.
+    ASSERT_TRUE(Runs(app.xdotool + "mousemove --sync " + centre(*ready, "dam") + " click 1"));
+    ASSERT_TRUE(Runs(app.xdotool + "type --delay 30 '1a2'"));
+    const auto typed = app.Poll([](const Json& s) {
+        return s["fields"]["dam"] == "12" && s["geometry"].contains("dam.refus");
+    });
     EXPECT_TRUE(typed);
 
     ASSERT_TRUE(
-        Runs(xdotool + "mousemove --sync " + centre(*ready, "PageLoad.MenuPage") + " click 1"));
-    const auto menu = PollState(
-        stateFile, [](const Json& s) { return Screen(s) == "MenuPage"; }, 10s, app);
+        Runs(app.xdotool + "mousemove --sync " + centre(*ready, "PageLoad.MenuPage") + " click 1"));
+    const auto menu = app.Poll([](const Json& s) { return Screen(s) == "MenuPage"; });
     EXPECT_TRUE(menu);
+}
+
+// [x, y, width, height] of a named object in the state's geometry.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+    int Right() const { return x + width; }
+};
+
+std::optional<Box> BoxOf(const Json& state, const std::string& name) {
+    if (!state["geometry"].contains(name)) return std::nullopt;
+    const Json& box = state["geometry"][name];
+    return Box{box[0].get<int>(), box[1].get<int>(), box[2].get<int>(), box[3].get<int>()};
+}
+
+// Whether the cell lies across the table's width, inside its sides.
+bool InsideTable(const Json& state, const std::string& cell) {
+    const auto table = BoxOf(state, "tableau.grille");
+    const auto box = BoxOf(state, cell);
+    return table && box && box->x >= table->x && box->Right() <= table->Right();
+}
+
+// The linear table of the worked example under a real display: all six columns inside the table
+// at 412 px; at 360 px the figures scroll sideways under a drag, the wheel with Shift and the
+// horizontal wheel while the period stays where it is, and the vertical wheel scrolls the page.
+TEST(AppProcess, TheTableScrollsSidewaysUnderRealInputAndKeepsThePeriod) {
+    if (!AppOnDisplay::CanRun()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    AppOnDisplay app(
+        "open Formulaire\ntype inputTextna 5\ntype inputTextdaj 15\ntype inputTextdam 3\n"
+        "type inputTextdaa 19\ntype inputTextvo 700\npress PageLoad.Verification\n");
+    ASSERT_TRUE(app.Started()) << "Xvfb did not start";
+    const std::string& xdotool = app.xdotool;
+    const char* columns[] = {"date6", "vo6", "Taux6", "amo6", "cumamo6", "vna6"};
+
+    const auto wide = app.Poll([](const Json& s) { return s["geometry"].contains("vna6"); }, 20s);
+    ASSERT_TRUE(wide);
+    for (const char* cell : columns) EXPECT_TRUE(InsideTable(*wide, cell)) << cell;
+    EXPECT_FALSE((*wide)["geometry"].contains("vna7")) << "an empty row is not drawn";
+
+    ASSERT_TRUE(Runs(xdotool + "search --name '^Amortissements$' windowsize 360 560"));
+    const auto narrow =
+        app.Poll([](const Json& s) { return s["window"][2] == 360 && !InsideTable(s, "vna6"); });
+    ASSERT_TRUE(narrow) << "at 360 px the last column is out of view";
+    const Box period = *BoxOf(*narrow, "date6");
+    auto scrolled = [&period](bool toTheEnd) {
+        return [&period, toTheEnd](const Json& s) {
+            const auto now = BoxOf(s, "date6");
+            return now && now->x == period.x && InsideTable(s, "vna6") == toTheEnd;
+        };
+    };
+    const Box start = *BoxOf(*narrow, "amo6");
+    const int y = start.y + start.height / 2;
+    auto at = [y](int x) { return std::to_string(x) + " " + std::to_string(y); };
+
+    // A drag from right to left.
+    ASSERT_TRUE(Runs(xdotool + "mousemove --sync " + at(start.x + start.width) + " mousedown 1"));
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(Runs(xdotool + "mousemove " + at(start.x + start.width - step * 25)));
+    }
+    ASSERT_TRUE(Runs(xdotool + "mouseup 1"));
+    EXPECT_TRUE(app.Poll(scrolled(true))) << "a drag";
+
+    // The wheel with Shift back, then the horizontal wheel (buttons 6 and 7) forth.
+    ASSERT_TRUE(Runs(xdotool + "mousemove --sync " + at(start.x) +
+                     " keydown shift click --repeat 10 4 keyup shift"));
+    EXPECT_TRUE(app.Poll(scrolled(false))) << "the wheel with Shift";
+    ASSERT_TRUE(Runs(xdotool + "click --repeat 10 7"));
+    EXPECT_TRUE(app.Poll(scrolled(true))) << "the horizontal wheel";
+
+    // The vertical wheel over the table scrolls the page.
+    ASSERT_TRUE(Runs(xdotool + "click --repeat 5 5"));
+    EXPECT_TRUE(app.Poll([&period](const Json& s) {
+        const auto now = BoxOf(s, "date6");
+        return now && now->y < period.y;
+    })) << "the vertical wheel";
+}
+
+// The whole app with the keyboard alone, as a student who uses no mouse: Tab and Enter through
+// the menu to the form, Enter from field to field and on to the linear table, the degressive one
+// and back to the form with its figures, Escape to the menu, Alt+Left back from the notes, and
+// an exercise solved; Escape also closes an advert when one shows.
+TEST(AppProcess, AKeyboardAloneReachesBothTablesAndSolvesAnExercise) {
+    if (!AppOnDisplay::CanRun()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    AppOnDisplay app("reachability lan\nopen MenuPage\n");
+    ASSERT_TRUE(app.Started()) << "Xvfb did not start";
+    ASSERT_TRUE(app.Poll([](const Json& s) { return Screen(s) == "MenuPage"; }, 20s));
+    ASSERT_TRUE(Runs(app.xdotool + "search --name '^Amortissements$' windowfocus --sync"));
+    auto keys = [&app](const std::string& sequence) {
+        return Runs(app.xdotool + "key --delay 40 " + sequence);
+    };
+    auto type = [&app](const std::string& text) {
+        return Runs(app.xdotool + "type --delay 40 '" + text + "'");
+    };
+    auto on = [&app](const std::string& screen) {
+        const auto state = app.Poll([&screen](const Json& s) { return Screen(s) == screen; });
+        // An advert shown on the way closes with Escape, and the keyboard goes on where it was.
+        if (state && (*state)["ads"]["interstitial"] == "shown") {
+            EXPECT_TRUE(Runs(app.xdotool + "key Escape"));
+            EXPECT_TRUE(app.Poll([](const Json& s) { return s["ads"]["interstitial"] != "shown"; }))
+                << "Escape closes the advert";
+        }
+        return state.has_value();
+    };
+
+    // The menu's first entry, then the form (Tab past "< Menu", Space on the button).
+    ASSERT_TRUE(keys("Tab Return"));
+    ASSERT_TRUE(on("YourExercices"));
+    ASSERT_TRUE(keys("Tab Tab space"));
+    ASSERT_TRUE(on("Formulaire"));
+    // The years, the rate left empty, the day, month, year and value; Enter from the last field
+    // asks for the linear table.
+    ASSERT_TRUE(keys("Tab Tab"));
+    for (const char* figure : {"5", "", "15", "3", "19", "700"}) {
+        ASSERT_TRUE(type(figure));
+        ASSERT_TRUE(keys("Return"));
+    }
+    ASSERT_TRUE(on("ResultatTabConstant"));
+    EXPECT_TRUE(app.Poll([](const Json& s) { return s["labels"]["vna6"] == "-0.00003051758=0"; }));
+    // "< Menu", the table, then the other table's button.
+    ASSERT_TRUE(keys("Tab Tab Tab Return"));
+    ASSERT_TRUE(on("ResultatTabDegressif"));
+    // "< Menu", the two tables, the other table's button, then "Modifier".
+    ASSERT_TRUE(keys("Tab Tab Tab Tab Tab space"));
+    ASSERT_TRUE(on("Formulaire"));
+    EXPECT_TRUE(app.Poll([](const Json& s) {
+        return s["fields"]["inputTextvo"] == "700" && s["fields"]["inputTextna"] == "5";
+    })) << "the form keeps the figures typed";
+    ASSERT_TRUE(keys("Escape"));
+    ASSERT_TRUE(on("MenuPage"));
+
+    // The notes, and back with Alt+Left.
+    ASSERT_TRUE(keys("Tab Tab Tab Return"));
+    ASSERT_TRUE(on("MoreInfos"));
+    ASSERT_TRUE(keys("alt+Left"));
+    ASSERT_TRUE(on("MenuPage"));
+
+    // The exercise run: the first exercise, opened from the list, solved from its fields and the
+    // student's own answer alone.
+    ASSERT_TRUE(keys("Tab Tab Return"));
+    ASSERT_TRUE(on("ExercicesForAll"));
+    ASSERT_TRUE(keys("Tab Tab Return"));
+    ASSERT_TRUE(on("Exercice1"));
+    // Past "< Menu", "Nouvel énoncé" and "Choisir un énoncé".
+    ASSERT_TRUE(keys("Tab Tab Tab Tab"));
+    for (const char* figure : {"4", "15", "120", "5", "9", "18", "50", "14"}) {
+        ASSERT_TRUE(type(figure));
+        ASSERT_TRUE(keys("Return"));
+    }
+    const auto solved = app.Poll([](const Json& s) { return s["shown"]["image"] == true; });
+    ASSERT_TRUE(solved) << "Enter in the answer checks it";
+    EXPECT_EQ((*solved)["labels"]["textError"], "");
+    EXPECT_EQ((*solved)["labels"]["reponseMessage"], "Bravo !");
+    on("Exercice1");
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(on("MenuPage"));
 }
 
 // The menu, started in a network namespace with no default route, shows the offline panel and
@@ -174,7 +353,7 @@ TEST(AppProcess, TheMenuFollowsTheDefaultRouteOfItsNetworkNamespace) {
     TempDir dir;
     const fs::path stateFile = dir / "state.json";
     Child app({"unshare", "-n", "--", AMORT_APP, "--state", stateFile.string()},
-              {"QT_QPA_PLATFORM=offscreen"});
+              {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (dir / "config").string()});
 
     const auto offline = PollState(
         stateFile,

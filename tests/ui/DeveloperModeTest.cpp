@@ -145,7 +145,7 @@ TEST(DeveloperMode, StopsWithStatusTwoOnceTheStateCannotBeWritten) {
             std::optional<int> status;
             for (int i = 0; i < count && !status; ++i) {
                 developer.app.world().RunFrame();
-                status = developer.mode.AfterFrame();
+                status = developer.mode.WriteState();
             }
             return status;
         };

@@ -190,15 +190,16 @@ TEST_P(FieldTyping, KeepsOnlyWhatTheFieldsContentTypeAllows) {
     EXPECT_EQ(world.Get(world.FindByName(c.field)).ElementAs<InputElement>()->text, c.kept);
 }
 
-TEST(InputValidators, TakeOnlyTheDigitsTheNumberParsesRead) {
-    // Digits of other scripts would pass a digit class and then fail the parse.
-    for (ContentType type : {ContentType::Integer, ContentType::Decimal}) {
-        std::unique_ptr<QValidator> validator(MakeValidator(type, '.', nullptr));
-        QString arabicThree = QString::fromUtf8("\xD9\xA3");
-        int position = 0;
-        EXPECT_EQ(validator->validate(arabicThree, position), QValidator::Invalid);
-    }
-    EXPECT_EQ(MakeValidator(ContentType::Text, '.', nullptr), nullptr);
+TEST(FieldValidator, RefusesADigitOfAnotherScriptThatTheParseWouldFail) {
+    InputElement years;
+    years.contentType = ContentType::Integer;
+    FieldValidator validator(years, '.');
+    std::string refusal;
+    validator.SetOnRefused([&refusal](const std::string& reason) { refusal = reason; });
+    QString arabicThree = QString::fromUtf8("\xD9\xA3");
+    int position = 1;
+    EXPECT_EQ(validator.validate(arabicThree, position), QValidator::Invalid);
+    EXPECT_EQ(refusal, "Nombre entier : chiffres seulement");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldTyping,
@@ -207,9 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTyping,
                                            TypingCase{"years", '.', "1a2.3 ", "123"},
                                            TypingCase{"years", '.', "5-", "5"},
                                            TypingCase{"price", '.', "-12.50", "-12.50"},
-                                           TypingCase{"price", '.', "12,5", "125"},
+                                           // Either separator enters the device's.
+                                           TypingCase{"price", '.', "12,5", "12.5"},
                                            TypingCase{"price", ',', "12,5", "12,5"},
-                                           TypingCase{"price", ',', "12.5.3", "1253"},
+                                           TypingCase{"price", ',', "12.5.3", "12,53"},
                                            TypingCase{"price", ',', "1,2,3e4", "1,234"},
                                            TypingCase{"free", '.', "abcdef", "abcd"}),
                          [](const ::testing::TestParamInfo<TypingCase>& info) {

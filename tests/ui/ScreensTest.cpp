@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frontend/ElementLook.h"
+#include "frontend/GridCells.h"
+#include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
 #include "support/TestApp.h"
 
@@ -80,7 +83,7 @@ TEST_F(ScreensTest, AnExerciseChecksWhatWasTypedAndShowsItsSolution) {
     // Each line break of the solution is shown as one new line.
     EXPECT_EQ(Text("resultatExercice").toStdString(),
               "Du: 01/4/15, Au: 31/9/18: Nombre de mois est 42.\n"
-              "-Calcule de la CumAmo : \n"
+              "-Calcule de la CumAmo\u00A0: \n"
               "CumAmo = (VO)x(NombreDeMoisDutilisation)x(Taux)/12\n"
               "-Taux = 1/Nombre d'annee = 1/5\n"
               "-CumAmo = 120x42x0.2/12 \n"
@@ -118,6 +121,121 @@ TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
     EXPECT_EQ(Text("textErreur"), "");
 }
 
+TEST_F(ScreensTest, ARefusedKeystrokeIsSaidUnderTheFieldUntilItIsLeftOrEmptied) {
+    Open("Formulaire");
+    QApplication::setActiveWindow(&window_);
+    QLineEdit* vo = Widget<QLineEdit>("inputTextvo");
+    ASSERT_NE(vo, nullptr);
+    QLabel* caption = Widget<QLabel>("inputTextvo.refus");
+    ASSERT_NE(caption, nullptr);
+    auto said = [&] { return caption->isVisibleTo(&window_) ? caption->text() : QString(); };
+    vo->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(said(), "");
+
+    QTest::keyClicks(vo, "700.");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : le point n'est pas accepté"));
+    EXPECT_TRUE(vo->property("refused").toBool()) << "the field is outlined";
+    QTest::keyClicks(vo, "5");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : le point n'est pas accepté"))
+        << "still said after the next digit";
+    EXPECT_EQ(vo->text(), "7005");
+    EXPECT_EQ(app_.world().Get(app_.Named("inputTextvo")).ElementAs<InputElement>()->text, "7005");
+
+    // Leaving the field clears it.
+    Widget<QLineEdit>("inputTextna")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(said(), "");
+    EXPECT_FALSE(vo->property("refused").toBool());
+
+    // Emptying the field clears it too.
+    vo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(vo, ",");
+    EXPECT_EQ(said(), QString::fromUtf8("Nombre entier : la virgule n'est pas acceptée"));
+    for (int i = 0; i < 4; ++i) QTest::keyClick(vo, Qt::Key_Backspace);
+    EXPECT_EQ(vo->text(), "");
+    EXPECT_EQ(said(), "");
+
+    // A paste is filtered the same way, and says so.
+    vo->insert(QStringLiteral("700.5"));
+    EXPECT_EQ(vo->text(), "");
+    EXPECT_EQ(said(),
+              QString::fromUtf8("Collage refusé. Nombre entier : le point n'est pas accepté"));
+    vo->insert(QStringLiteral("99999999999"));
+    EXPECT_EQ(said(), QString::fromUtf8("Collage refusé. 9 chiffres au plus"));
+
+    // A year takes no sign; the other number fields do.
+    QLineEdit* year = Widget<QLineEdit>("inputTextdaa");
+    year->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(year, "-3");
+    EXPECT_EQ(year->text(), "3");
+    EXPECT_EQ(Widget<QLabel>("inputTextdaa.refus")->text(),
+              QString::fromUtf8("Nombre positif : le signe n'est pas accepté"));
+    QLineEdit* day = Widget<QLineEdit>("inputTextdaj");
+    QTest::keyClicks(day, "-3");
+    EXPECT_EQ(day->text(), "-3");
+
+    // A text the model sets is not the student's typing: nothing is said.
+    app_.Type("inputTextdam", "7.5");
+    window_.Sync();
+    EXPECT_EQ(Widget<QLineEdit>("inputTextdam")->text(), "7.5");
+    EXPECT_TRUE(Widget<QLabel>("inputTextdam.refus")->isHidden());
+}
+
+TEST_F(ScreensTest, EscapeInAFieldGoesBackAndEnterWalksTheFields) {
+    Open("Exercice1");
+    QApplication::setActiveWindow(&window_);
+    QLineEdit* first = Widget<QLineEdit>("dam");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(first, "4");
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(Widget<QLineEdit>("daa")->hasFocus()) << "Enter moves to the next field";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    app_.world().RunFrame();
+    EXPECT_EQ(app_.world().ActiveName(), "MenuPage") << "Escape in a field goes back";
+
+    Open("Formulaire");
+    Widget<QLineEdit>("inputTextvo")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    app_.world().RunFrame();
+    EXPECT_EQ(app_.world().ActiveName(), "MenuPage") << "so does Alt+Left";
+}
+
+TEST_F(ScreensTest, TheSalePriceTakesEitherSeparatorAsTheDevicesOwn) {
+    for (const char separator : {'.', ','}) {
+        app_.SetSeparator(separator);
+        Open("Exercice1");
+        TypeInto("mtVente", "12.5");
+        TypeInto("mtVente", "12,5");
+        const std::string expected = std::string("12") + separator + "5";
+        EXPECT_EQ(Widget<QLineEdit>("mtVente")->text().toStdString(), expected);
+        EXPECT_EQ(app_.world().Get(app_.Named("mtVente")).ElementAs<InputElement>()->text,
+                  expected);
+    }
+}
+
+TEST_F(ScreensTest, EveryTitleKeepsToOneLineOfTheHeaderAtPhoneWidth) {
+    window_.resize(360, MainWindow::kDefaultHeight);
+    int oneLine = 0;
+    for (int screen = 0; screen < app_.world().ScreenCount(); ++screen) {
+        const std::string name = app_.world().ScreenName(screen);
+        Open(name.c_str());
+        for (int i = 0; i < 2; ++i) QApplication::sendPostedEvents();
+        QLabel* title = Widget<QLabel>("title");
+        ASSERT_NE(title, nullptr);
+        const int lines = title->heightForWidth(title->width());
+        if (oneLine == 0) oneLine = lines;  // the menu's "Amortissements"
+        EXPECT_EQ(lines, oneLine) << name << ": " << title->text().toStdString();
+        const auto* label = app_.world().Get(app_.Named("title")).ElementAs<LabelElement>();
+        QLabel* page = window_.findChild<QLabel*>("title.page");
+        if (label->shortText.empty()) {
+            EXPECT_EQ(page, nullptr) << name;
+            continue;
+        }
+        EXPECT_EQ(title->text(), DisplayText(label->shortText)) << name;
+        ASSERT_NE(page, nullptr) << name << ": the whole title heads the page";
+        EXPECT_EQ(page->text(), DisplayText(label->text));
+    }
+}
+
 TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     Open("Formulaire");
     const std::pair<const char*, const char*> typed[] = {
@@ -127,28 +245,30 @@ TEST_F(ScreensTest, TheFormOpensTheLinearTableAndTheGridShowsItsFigures) {
     for (auto [field, text] : typed) TypeInto(field, text);
     Click("PageLoad.Verification");
     ASSERT_EQ(app_.world().ActiveName(), "ResultatTabConstant");
-    // 5 years from 15/03/19, VO 700; each period keeps its two lines. Rows 7 to 11 are empty.
+    // The cells are drawn by the table's view, found by their labels' names. 5 years from
+    // 15/03/19, VO 700; each period keeps its two lines, the end mark goes on a line of its own.
+    auto* table = Widget<GridTable>("tableau.grille");
+    ASSERT_NE(table, nullptr);
+    const GridCells& cells = table->Cells();
+    auto cell = [&cells](const std::string& name) { return cells.IndexOf(name).data().toString(); };
     const char* const columns[] = {"date", "vo", "Taux", "amo", "cumamo", "vna"};
-    const char* const rows[11][6] = {
+    const char* const rows[6][6] = {
         {"Du: 3/19\nAu: 12/19", "700", "0.2", "116.6667", "116.6667", "583.3333"},
         {"Du: 01/20\nAu: 12/20", "700", "0.2", "140", "256.6667", "443.3333"},
         {"Du: 01/21\nAu: 12/21", "700", "0.2", "140", "396.6667", "303.3333"},
         {"Du: 01/22\nAu: 12/22", "700", "0.2", "140", "536.6667", "163.3333"},
         {"Du: 01/23\nAu: 12/23", "700", "0.2", "140", "676.6667", "23.3333"},
-        {"Du: 01/24\nAu:2/24", "700", "0.2", "23.33333", "700", "-0.00003051758=0"},
-        {"", "", "", "", "", ""},
-        {"", "", "", "", "", ""},
-        {"", "", "", "", "", ""},
-        {"", "", "", "", "", ""},
-        {"", "", "", "", "", ""},
+        {"Du: 01/24\nAu:2/24", "700", "0.2", "23.33333", "700", "-0.00003051758\n=0"},
     };
-    for (int row = 1; row <= 11; ++row) {
+    for (int row = 1; row <= 6; ++row) {
         for (int column = 0; column < 6; ++column) {
             const std::string name = columns[column] + std::to_string(row);
-            EXPECT_EQ(Text(name).toStdString(), rows[row - 1][column]) << name;
+            EXPECT_EQ(cell(name).toStdString(), rows[row - 1][column]) << name;
         }
-        EXPECT_TRUE(Widget<QLabel>("vna" + std::to_string(row))->alignment() & Qt::AlignRight);
+        const QModelIndex vna = cells.IndexOf("vna" + std::to_string(row));
+        EXPECT_TRUE(vna.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     }
+    EXPECT_EQ(cells.rowCount(), 6) << "the empty rows are not drawn";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // closes on the main thread; and in the window, the banner bar and the interstitial overlay.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
@@ -116,45 +117,83 @@ TEST(StandInAdService, EndsPromptlyWithALoadStillWaiting) {
     EXPECT_EQ(events.load(), 0) << "the load was dropped, not finished early";
 }
 
+// No thread stands idle: a worker runs while a load is under way and ends with the last one;
+// every event, from the worker or from the closing thread, is told to whoever waits for it.
+TEST(StandInAdService, RunsItsWorkerOnlyWhileALoadIsUnderWay) {
+    headless::ManualReachability reachability;
+    StandInAdService ads(reachability, 1h);
+    std::atomic<int> told{0};
+    ads.SetOnEvent([&] { ++told; });
+    EXPECT_FALSE(ads.WorkerRunning());
+    const InterstitialHandle advert = ads.CreateInterstitial("unit");
+    EXPECT_FALSE(ads.WorkerRunning());
+    for (std::uint64_t round = 1; round <= 3; ++round) {
+        ads.LoadInterstitial(advert, AdRequest{});
+        EXPECT_TRUE(ads.WorkerRunning()) << "round " << round;
+        ads.FinishLoadingNow();
+        ASSERT_TRUE(ads.WaitForLoadedEvents(round, kEventTimeout));
+        EXPECT_FALSE(ads.WorkerRunning()) << "round " << round;
+        EXPECT_EQ(told.load(), static_cast<int>(round));
+    }
+    ads.ShowInterstitial(advert);
+    EXPECT_TRUE(ads.CloseInterstitial());
+    EXPECT_EQ(told.load(), 4);
+    EXPECT_FALSE(ads.WorkerRunning());
+    ads.SetOnEvent({});
+}
+
 // The whole round in the window: the manager's interstitial loads, the check of an exercise shows
 // it over everything with the banner hidden, and "Fermer" closes it on the main thread, the
 // banner coming back and the advert loading again.
-TEST(StandInAdService, TheWindowShowsTheBannerAndTheInterstitialAndClosesIt) {
+// The window over the real screens and the stand-in, the way the app builds it.
+struct AdWindow {
     headless::ManualReachability reachability;
     headless::RecordingLog log;
     NumberFormat numbers;
-    StandInAdService ads(reachability, 0ms);
-    World world(Services{&reachability, &log, &ads, &numbers});
-    RegisterScreens(world);
-    MainWindow window(world, numbers, &ads);
-    window.show();
-    auto frame = [&] {
+    StandInAdService ads{reachability, 0ms};
+    World world{Services{&reachability, &log, &ads, &numbers}};
+    MainWindow window{world, numbers, &ads};
+
+    AdWindow() {
+        RegisterScreens(world);
+        window.show();
+    }
+    void Frame() {
         world.RunFrame();
         window.Sync();
-    };
-
-    world.LoadScreen("ExercicesForAll");
-    frame();
-    EXPECT_TRUE(window.Banner().isVisibleTo(&window));
-    world.Press(world.FindByName("PageLoad.LoadNextExercice"));
-    frame();
-    ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
-    EXPECT_TRUE(world.Single<AdmobManager>().Loaded());
-
-    for (auto [field, text] : {std::pair{"dam", "4"},
-                               {"daa", "15"},
-                               {"dvm", "9"},
-                               {"dva", "18"},
-                               {"mtAquis", "120"},
-                               {"mtVente", "50"},
-                               {"dureeAnnee", "5"}}) {
-        world.SetInputText(world.FindByName(field), text);
     }
-    world.Press(world.FindByName("KeyboardInput.Verification"));
-    frame();
+    // The exercise run's first exercise solved, its interstitial loaded beforehand: it shows.
+    void SolveTheFirstExercise() {
+        world.LoadScreen("ExercicesForAll");
+        Frame();
+        EXPECT_TRUE(window.Banner().isVisibleTo(&window));
+        world.Press(world.FindByName("PageLoad.LoadNextExercice"));
+        Frame();
+        ASSERT_TRUE(ads.WaitForLoadedEvents(1, kEventTimeout));
+        EXPECT_TRUE(world.Single<AdmobManager>().Loaded());
+        for (auto [field, text] : {std::pair{"dam", "4"},
+                                   {"daa", "15"},
+                                   {"dvm", "9"},
+                                   {"dva", "18"},
+                                   {"mtAquis", "120"},
+                                   {"mtVente", "50"},
+                                   {"dureeAnnee", "5"}}) {
+            world.SetInputText(world.FindByName(field), text);
+        }
+        world.Press(world.FindByName("KeyboardInput.Verification"));
+        Frame();
+    }
+};
+
+TEST(StandInAdService, TheWindowShowsTheBannerAndTheInterstitialAndClosesIt) {
+    AdWindow app;
+    app.SolveTheFirstExercise();
+    MainWindow& window = app.window;
     EXPECT_TRUE(window.Overlay().isVisibleTo(&window));
     EXPECT_FALSE(window.Banner().isVisibleTo(&window));
     EXPECT_EQ(window.Overlay().geometry(), window.rect());
+    EXPECT_EQ(window.Banner().toolTip().toStdString(), app.ads.Snapshot().bannerUnit)
+        << "the unit stays out of the bar";
 
     auto* close = window.Overlay().findChild<QPushButton*>("interstitialClose");
     ASSERT_NE(close, nullptr);
@@ -162,7 +201,37 @@ TEST(StandInAdService, TheWindowShowsTheBannerAndTheInterstitialAndClosesIt) {
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(window.Overlay().isVisibleTo(&window));
     EXPECT_TRUE(window.Banner().isVisibleTo(&window));
-    EXPECT_TRUE(ads.WaitForLoadedEvents(2, kEventTimeout)) << "closing loads the advert again";
+    EXPECT_TRUE(app.ads.WaitForLoadedEvents(2, kEventTimeout)) << "closing loads the advert again";
+}
+
+TEST(StandInAdService, EscapeClosesTheAdvertThenGoesBackToTheMenu) {
+    AdWindow app;
+    QApplication::setActiveWindow(&app.window);
+    app.SolveTheFirstExercise();
+    ASSERT_TRUE(app.window.Overlay().isVisibleTo(&app.window));
+    EXPECT_FALSE(app.window.centralWidget()->isEnabled()) << "nothing beneath takes the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(),
+              app.window.Overlay().findChild<QPushButton*>("interstitialClose"))
+        << "the advert takes the keyboard";
+
+    QTest::keyClick(&app.window, Qt::Key_Escape);
+    app.Frame();
+    EXPECT_FALSE(app.window.Overlay().isVisibleTo(&app.window));
+    EXPECT_EQ(app.world.ActiveName(), "Exercice1") << "the first Escape only closes the advert";
+    EXPECT_TRUE(app.window.centralWidget()->isEnabled());
+
+    QTest::keyClick(&app.window, Qt::Key_Escape);
+    app.Frame();
+    EXPECT_EQ(app.world.ActiveName(), "MenuPage");
+    QTest::keyClick(&app.window, Qt::Key_Left, Qt::AltModifier);
+    app.Frame();
+    EXPECT_EQ(app.world.ActiveName(), "MenuPage") << "the menu has no way back";
+
+    app.world.LoadScreen("MoreInfos");
+    app.Frame();
+    QTest::keyClick(&app.window, Qt::Key_Left, Qt::AltModifier);
+    app.Frame();
+    EXPECT_EQ(app.world.ActiveName(), "MenuPage");
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QTableView>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ObjectId.h"
+
+namespace amort {
+class World;
+}
+
+namespace amort::frontend {
+
+class GridCells;
+
+// A table container of the model drawn as one table view over GridCells. The header row stays
+// at the top; the columns share the width they are given and, when the figures are wider than
+// that, the leading frozen columns (the period) stay in place while the others scroll sideways:
+// by dragging (a swipe), by the horizontal wheel or by the wheel with Shift, and as the current
+// cell moves. The frozen columns are drawn by a second view laid over the first, sharing its
+// model and selection, so that a cell can be chosen in either. The vertical wheel goes on to the
+// page, which scrolls the table with the rest: the view is as tall as its rows.
+class GridTable : public QTableView {
+public:
+    GridTable(World& world, ObjectId table, QWidget* parent = nullptr);
+    ~GridTable() override;
+
+    // After every frame: texts, colours and the rows drawn, measured again when they changed.
+    void Sync();
+
+    GridCells& Cells() const { return *cells_; }
+    QTableView& Frozen() const { return *frozen_; }
+    // Every drawn cell and header of the model by name, as [x, y, width, height] in screen
+    // coordinates: where it is drawn now, in the frozen view for a frozen column.
+    std::vector<std::pair<std::string, QRect>> NamedGeometry() const;
+    // The width of the columns that stay in place.
+    int FrozenWidth() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    // The columns' natural widths and the rows' heights, from the cells' and headers' texts.
+    void Measure();
+    // Natural widths, the room left shared out when they fit in `inner`.
+    std::vector<int> WidthsFor(int inner) const;
+    int HeaderHeightFor(const std::vector<int>& widths) const;
+    int Frame() const { return frameWidth(); }
+    void Arrange();
+    // Wheel and drag on either view move the table sideways; true when the event is used.
+    bool ScrollSideways(QEvent* event, bool onFrozen);
+    QRect GlobalRect(const QTableView& view, const QRect& inViewport) const;
+
+    GridCells* cells_;
+    QTableView* frozen_;
+    int frozenColumns_ = 0;
+    std::vector<int> natural_;
+    std::vector<int> rowHeights_;
+    int headerPadding_ = 0;  // a header section's height beyond its text lines
+    int headerInset_ = 0;    // and its width beyond its text
+    std::optional<QPoint> dragFrom_;
+    int dragStartValue_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace amort::frontend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace amort {
+
+// A model text as a front end lays it out on lines: French typography's no-break spaces (U+00A0)
+// after « and before » : ; ! ?, and after a lone "<" (the "< Menu" button's name), so that
+// "« < Menu »" or "VNA :" never splits across two lines. For display only: the model keeps its
+// text.
+std::string WithNoBreakSpaces(std::string_view text);
+
+}  // namespace amort

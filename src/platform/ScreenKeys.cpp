@@ -1,0 +1,30 @@
+#include "platform/ScreenKeys.h"
+
+#include "platform/World.h"
+
+namespace amort {
+
+ObjectId DutyButton(const World& world, ButtonDuty duty) {
+    for (ObjectId id : world.Objects()) {
+        const auto* button = world.Find(id)->ElementAs<ButtonElement>();
+        if (button != nullptr && button->duty == duty && world.EffectivelyShown(id)) return id;
+    }
+    return ObjectId::None;
+}
+
+ObjectId EnterTarget(const World& world, ObjectId field) {
+    bool past = false;
+    for (ObjectId id : world.Objects()) {
+        if (id == field) {
+            past = true;
+            continue;
+        }
+        if (past && world.Find(id)->ElementAs<InputElement>() != nullptr &&
+            world.EffectivelyShown(id)) {
+            return id;
+        }
+    }
+    return past ? DutyButton(world, ButtonDuty::Main) : ObjectId::None;
+}
+
+}  // namespace amort

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace amort {
+
+// The texts of the table form's last successful submission, kept for the whole run of the app on
+// the asset record's object (persistent, one per app like the record). The table screens' buttons
+// use them: Edit goes back to the form with those texts in its fields; OpenLinear and
+// OpenDegressive submit them again through the form's own check, so its rules, messages and
+// advert are those of the form's buttons. The form opened any other way starts empty.
+class FormRecall : public Behaviour {
+public:
+    // Field name and text, in the form's field order.
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+
+    FormRecall();
+
+    // The form, on its way to a table screen.
+    void Remember(Texts texts) { texts_ = std::move(texts); }
+    const Texts& Remembered() const { return texts_; }
+
+    void Edit();
+    void OpenLinear();
+    void OpenDegressive();
+
+    // The first frame after one of the actions: the form's screen has loaded (when no other load
+    // came first); its fields get the texts, then the form's action runs, if one was asked for.
+    void Frame() override;
+    bool WantsFrames() const override { return pending_ != Then::Nothing; }
+
+    // The screen of the table form and the tag of its object.
+    static constexpr const char* kFormScreen = "Formulaire";
+    static constexpr const char* kFormTag = "infos";
+
+private:
+    enum class Then { Nothing, Edit, Linear, Degressive };
+    void Return(Then then);
+
+    Texts texts_;
+    Then pending_ = Then::Nothing;
+};
+
+}  // namespace amort

@@ -1,0 +1,31 @@
+// Where a front end may not break a line of a model text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/LineBreaks.h"
+
+namespace amort {
+namespace {
+
+TEST(LineBreaks, NoBreakSpacesWhereFrenchTypographyAndTheBackButtonsNameWantThem) {
+    const std::string nbsp = "\xC2\xA0";
+    const struct {
+        const char* text;
+        std::string shown;
+    } cases[] = {
+        {"Le bouton « < Menu » en haut",
+         "Le bouton «" + nbsp + "<" + nbsp + "Menu" + nbsp + "» en haut"},
+        {"VNA : valeur ; oui ! non ?",
+         "VNA" + nbsp + ": valeur" + nbsp + "; oui" + nbsp + "! non" + nbsp + "?"},
+        {"Du: 3/19\r\nAu: 12/19", "Du: 3/19\r\nAu: 12/19"},
+        {"a<b c <d", "a<b c <d"},
+        {"< Menu", "<" + nbsp + "Menu"},
+        {"", ""},
+        {"  ", "  "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithNoBreakSpaces(c.text), c.shown) << c.text;
+}
+
+}  // namespace
+}  // namespace amort

@@ -1,0 +1,105 @@
+// What the screen model tells both front ends beyond its elements: a table's header row, records
+// and drawn rows; where Enter in a field leads; a screen's main button and way back.
+#include <gtest/gtest.h>
+
+#include "platform/ScreenBuilder.h"
+#include "platform/ScreenKeys.h"
+#include "platform/TableCells.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessServices.h"
+
+namespace amort {
+namespace {
+
+class ScreenModel : public ::testing::Test {
+protected:
+    ScreenModel() : world(platform.services()) {}
+    void Open(ScreenDefinition definition) {
+        world.RegisterScreen("Probe", std::move(definition));
+        world.LoadScreen("Probe");
+        world.RunFrame();
+    }
+    ObjectId Named(const char* name) { return world.FindByName(name); }
+    void SetText(const char* label, std::string text) {
+        world.Get(Named(label)).ElementAs<LabelElement>()->text = std::move(text);
+    }
+
+    headless::HeadlessPlatform platform;
+    World world;
+};
+
+// A year column that only names the rows, then two figures; three records.
+void RateTable(ScreenBuilder& b) {
+    const ObjectId table = b.Table("grille", ObjectId::None, 3, TableHints{1, 1});
+    for (const char* header : {"Année", "A", "B"}) b.Label(header, table, header);
+    for (int row = 1; row <= 3; ++row) {
+        const std::string n = std::to_string(row);
+        b.Label("annee" + n, table, n);
+        b.Label("a" + n, table, "");
+        b.Label("b" + n, table, "");
+    }
+    b.Container("plain", ObjectId::None, Layout::Grid, StyleRole::None, 3);
+}
+
+TEST_F(ScreenModel, ATableIsItsHeaderRowThenItsRecords) {
+    Open(RateTable);
+    const TableCells cells = ReadTable(world, Named("grille"));
+    EXPECT_EQ(cells.columns, 3);
+    EXPECT_EQ(cells.hints.frozenColumns, 1);
+    ASSERT_EQ(cells.headers.size(), 3u);
+    EXPECT_EQ(world.Find(cells.headers[2])->name, "B");
+    ASSERT_EQ(cells.rows.size(), 3u);
+    EXPECT_EQ(world.Find(cells.rows[1][0])->name, "annee2");
+    EXPECT_EQ(world.Find(cells.rows[2][2])->name, "b3");
+    // A grid without table hints is no table.
+    EXPECT_TRUE(ReadTable(world, Named("plain")).rows.empty());
+    EXPECT_TRUE(ReadTable(world, Named("a1")).headers.empty());
+}
+
+TEST_F(ScreenModel, ARowIsDrawnWhenACellPastItsLabelShowsAText) {
+    Open(RateTable);
+    SetText("a1", "0.2");
+    SetText("b2", "0.4");
+    world.Get(Named("b2")).shown = false;
+    const TableCells cells = ReadTable(world, Named("grille"));
+    EXPECT_TRUE(RowDrawn(world, cells, 0));
+    EXPECT_FALSE(RowDrawn(world, cells, 1)) << "its only text is hidden";
+    EXPECT_FALSE(RowDrawn(world, cells, 2)) << "the year number alone names an empty row";
+    EXPECT_FALSE(RowDrawn(world, cells, 3)) << "past the last row";
+}
+
+// Two fields, a hidden one and a third; a main button, a back button, and a second main one
+// hidden in a panel.
+void Form(ScreenBuilder& b) {
+    b.Input("first", ObjectId::None, ContentType::Integer);
+    b.Input("second", ObjectId::None, ContentType::Integer);
+    const ObjectId hidden = b.Input("hidden", ObjectId::None, ContentType::Integer);
+    b.Hide(hidden);
+    b.Input("third", ObjectId::None, ContentType::Integer);
+    const ObjectId panel = b.Panel("panel");
+    b.Hide(panel);
+    b.ElementOf<ButtonElement>(b.Button(panel, "X.Next", "Suivant")).duty = ButtonDuty::Main;
+    b.ElementOf<ButtonElement>(b.Button(ObjectId::None, "X.Check", "Vérifier")).duty =
+        ButtonDuty::Main;
+    b.ElementOf<ButtonElement>(b.Button(ObjectId::None, "X.Back", "< Menu")).duty =
+        ButtonDuty::Back;
+}
+
+TEST_F(ScreenModel, EnterLeadsToTheNextShownFieldThenToTheShownMainButton) {
+    Open(Form);
+    EXPECT_EQ(EnterTarget(world, Named("first")), Named("second"));
+    EXPECT_EQ(EnterTarget(world, Named("second")), Named("third"));
+    EXPECT_EQ(EnterTarget(world, Named("third")), Named("X.Check"));
+    EXPECT_EQ(DutyButton(world, ButtonDuty::Back), Named("X.Back"));
+
+    // The panel shown (an exercise solved): its button comes first in the screen.
+    world.Get(Named("panel")).shown = true;
+    EXPECT_EQ(DutyButton(world, ButtonDuty::Main), Named("X.Next"));
+    world.Get(Named("X.Next")).shown = false;
+    world.Get(Named("X.Check")).shown = false;
+    EXPECT_EQ(EnterTarget(world, Named("third")), ObjectId::None);
+    EXPECT_EQ(EnterTarget(world, ObjectId::None), ObjectId::None);
+}
+
+}  // namespace
+}  // namespace amort
