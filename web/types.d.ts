@@ -5,6 +5,8 @@ export interface App {
   press(id: number): boolean;
   setInputText(id: number, text: string): void;
   goBack(): boolean;
+  checkTyping(id: number, before: string, proposed: string): string;
+  enterTarget(id: number): number;
   setOnline(online: boolean): void;
   screenChanged(): boolean;
   screen(): string;

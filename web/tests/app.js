@@ -112,10 +112,17 @@ export class AppPage {
     await this.runUntil("Formulaire");
   }
 
-  /** @param {string} name */
+  /**
+   * What an element shows, read as the model's text: its no-break spaces (where the text must not
+   * break) as the spaces they are, a table's end mark back beside its figure.
+   * @param {string} name
+   */
   text(name) {
-    return this.page.locator(named(name)).evaluate((element) =>
-      element instanceof HTMLInputElement ? element.value : element.textContent ?? "");
+    return this.page.locator(named(name)).evaluate((element) => {
+      if (element instanceof HTMLInputElement) return element.value;
+      const text = (element.textContent ?? "").replace(/\u00a0/g, " ");
+      return element.closest(".grid") ? text.replace(/\n=/g, "=") : text;
+    });
   }
 
   /** @param {string} name */
