@@ -45,13 +45,28 @@ export interface ScreenObject {
   columns?: number;
   spacing?: number;
   stretch?: number;
+  table?: { frozenColumns: number; labelColumns: number };
+  rows?: boolean[];
   text?: string;
   colour?: number[] | null;
+  shortText?: string;
+  announcement?: "polite" | "alert";
   type?: "integer" | "decimal" | "text";
   maxLength?: number;
   placeholder?: string;
+  caption?: string;
+  accessibleName?: string;
+  duty?: "main" | "back";
   image?: string;
   opacity?: number;
+  description?: string;
+}
+
+// What a field takes of an edit (App.checkTyping, as JSON).
+export interface TypedText {
+  accepted: boolean;
+  text: string;
+  refusal: string;
 }
 
 export interface Change {
@@ -60,6 +75,7 @@ export interface Change {
   text?: string;
   colour?: number[] | null;
   opacity?: number;
+  rows?: boolean[];
 }
 
 export interface AdsView {

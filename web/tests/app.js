@@ -31,6 +31,24 @@ export function named(name) {
   return `[data-name="${name.replace(/"/g, '\\"')}"]`;
 }
 
+/**
+ * The run of exercises: each screen, its check and figures that solve it (one with a decimal sale
+ * price, typed for the ',' locale).
+ * @type {[string, string, string[][]][]}
+ */
+export const kExercises = [
+  ["Exercice1", "KeyboardInput.Verification",
+   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50,5"], ["dureeAnnee", "5"]]],
+  ["Exercice2", "KeyboardInput.Verification2",
+   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50"], ["dureeAnnee", "5"]]],
+  ["Exercice3", "Keyboard4.Verification",
+   [["mAquis", "4"], ["aAquis", "15"], ["mVNA", "12"], ["aVNA", "17"], ["mVendus", "9"], ["aVendus", "18"],
+    ["dureeAnnee", "5"], ["mtVNA", "54"], ["mtVendus", "50"]]],
+  ["Exercice4", "Keyboard34.Verification",
+   [["dvnam", "7"], ["dvnaa", "16"], ["vnaImo", "65"], ["mtAquis", "120"], ["amoImobi", "48"], ["dureeAnnee", "5"],
+    ["autreAmo", "10"]]],
+];
+
 export class Browser {
   static async start() {
     const browser = new Browser();
@@ -121,13 +139,23 @@ export class AppPage {
     return this.page.locator(named(name)).evaluate((element) => {
       if (element instanceof HTMLInputElement) return element.value;
       const text = (element.textContent ?? "").replace(/\u00a0/g, " ");
-      return element.closest(".grid") ? text.replace(/\n=/g, "=") : text;
+      return element.closest("table") ? text.replace(/\n=/g, "=") : text;
     });
   }
 
   /** @param {string} name */
   visible(name) {
     return this.page.locator(named(name)).isVisible();
+  }
+
+  /**
+   * Whether the element takes room on the screen (an empty message waiting to be announced is
+   * there for screen readers, but takes none).
+   * @param {string} name
+   */
+  async takesRoom(name) {
+    const box = await this.page.locator(named(name)).boundingBox();
+    return box !== null && box.width > 1 && box.height > 1;
   }
 
   /** @param {string} name */
