@@ -42,6 +42,8 @@ export function createField(object, hooks) {
     field.classList.add("refused");
     field.setAttribute("aria-invalid", "true");
     field.setAttribute("aria-describedby", refusal.id);
+    // Seen as well as heard, however far down the page the field is.
+    refusal.scrollIntoView({ block: "nearest" });
   };
   const clear = () => {
     if (!field.classList.contains("refused")) return;
