@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
-import { Browser, kExercises, named } from "./app.js";
+import { Browser, kWorkedExample, named, tour } from "./app.js";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -23,7 +23,6 @@ after(async () => { await browser.stop(); });
  * @param {AppPage} app
  */
 async function seriousViolations(app) {
-  await app.run(50);
   // Evaluated through the debugger rather than added as a script: the page's policy allows no
   // script of its own that it does not serve.
   await app.page.evaluate(axeSource);
@@ -43,65 +42,10 @@ async function assertNoSeriousViolation(app, where) {
   assert.deepEqual(await seriousViolations(app), [], where);
 }
 
-const kForm = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"], ["inputTextdaa", "19"],
-               ["inputTextvo", "700"]];
-
 test("axe-core finds nothing serious or critical on any screen", async () => {
   for (const width of [412, 360]) {
     const app = await browser.open({ query: "?sep=,", viewport: { width, height: 800 }, toMenu: false });
-    await app.run(500);
-    await assertNoSeriousViolation(app, "Splash");
-    await app.runUntil("MenuPage");
-    await assertNoSeriousViolation(app, "MenuPage");
-    await app.page.context().setOffline(true);
-    await app.page.waitForFunction(() => !navigator.onLine);
-    await app.run(2100);
-    await assertNoSeriousViolation(app, "MenuPage offline");
-    await app.page.context().setOffline(false);
-    await app.page.waitForFunction(() => navigator.onLine);
-    await app.run(2100);
-
-    await app.click("PageLoad.VosExercices");
-    await app.runUntil("YourExercices");
-    await assertNoSeriousViolation(app, "YourExercices");
-    await app.click("PageLoad.LoadNextExercice");
-    await app.runUntil("Formulaire");
-    await app.type("inputTextvo", "7.");
-    await app.click("PageLoad.Verification");
-    await assertNoSeriousViolation(app, "Formulaire with a refusal and a message");
-    for (const [field, text] of kForm) await app.type(field, text);
-    await app.click("PageLoad.Verification");
-    await app.runUntil("ResultatTabConstant");
-    await assertNoSeriousViolation(app, `ResultatTabConstant at ${width} px`);
-    await app.click("FormRecall.OpenDegressive");
-    await app.runUntil("ResultatTabDegressif");
-    await assertNoSeriousViolation(app, `ResultatTabDegressif at ${width} px`);
-    await app.click("PageLoad.MenuPage");
-    await app.runUntil("MenuPage");
-    await app.click("PageLoad.Infos");
-    await app.runUntil("MoreInfos");
-    await assertNoSeriousViolation(app, "MoreInfos");
-    await app.click("PageLoad.MenuPage");
-    await app.runUntil("MenuPage");
-    await app.click("PageLoad.ExercicePassePartout");
-    await app.runUntil("ExercicesForAll");
-    await assertNoSeriousViolation(app, "ExercicesForAll");
-    await app.click("PageLoad.LoadNextExercice");
-    for (const [screen, check, entries] of kExercises) {
-      await app.runUntil(screen);
-      await assertNoSeriousViolation(app, screen);
-      await app.click(check);
-      await assertNoSeriousViolation(app, `${screen} with its message`);
-      for (const [field, text] of entries) await app.type(field, text);
-      await app.click(check);
-      if (await app.page.locator("#interstitial").isVisible()) {
-        await assertNoSeriousViolation(app, `the advert over ${screen}`);
-        await app.page.click("#interstitialClose");
-        await app.run(50);
-      }
-      await assertNoSeriousViolation(app, `${screen} solved`);
-      if (screen !== "Exercice4") await app.click("PageLoad.LoadNextExercice");
-    }
+    await tour(app, (stop) => assertNoSeriousViolation(app, `${stop} at ${width} px`));
     assert.deepEqual(app.errors, []);
     await app.close();
   }
@@ -147,7 +91,7 @@ test("hidden objects are out of the accessibility tree; tables have column heade
   assert.equal(await app.page.getByRole("dialog").count(), 0);
 
   await app.openForm();
-  for (const [field, text] of kForm) await app.type(field, text);
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
   await app.click("PageLoad.Verification2");
   await app.runUntil("ResultatTabDegressif");
   assert.equal(await app.page.getByRole("table").count(), 2);

@@ -49,6 +49,66 @@ export const kExercises = [
     ["autreAmo", "10"]]],
 ];
 
+/** The worked example of the table form: 5 years, 15/03/19, VO 700. */
+export const kWorkedExample = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"],
+                               ["inputTextdaa", "19"], ["inputTextvo", "700"]];
+
+/**
+ * Walks the app through every screen as a student would, from the splash (an app opened with
+ * `toMenu: false`, in the ',' locale), and calls `at` at each stop with its name: every screen,
+ * the menu offline, the form with a refused keystroke and its message, both tables of the worked
+ * example, each exercise with its message, its advert when one shows, and solved.
+ * @param {AppPage} app
+ * @param {(stop: string) => Promise<void>} at
+ */
+export async function tour(app, at) {
+  const stop = async (/** @type {string} */ name) => { await app.run(50); await at(name); };
+  const visit = async (/** @type {string} */ button, /** @type {string} */ screen) => {
+    await app.click(button);
+    await app.runUntil(screen);
+    await stop(screen);
+  };
+  await app.run(500);
+  await stop("Splash");
+  await app.runUntil("MenuPage");
+  await stop("MenuPage");
+  await app.page.context().setOffline(true);
+  await app.page.waitForFunction(() => !navigator.onLine);
+  await app.run(2100);
+  await stop("MenuPage offline");
+  await app.page.context().setOffline(false);
+  await app.page.waitForFunction(() => navigator.onLine);
+  await app.run(2100);
+
+  await visit("PageLoad.VosExercices", "YourExercices");
+  await visit("PageLoad.LoadNextExercice", "Formulaire");
+  await app.type("inputTextvo", "7.");
+  await app.click("PageLoad.Verification");
+  await stop("Formulaire with a refusal and a message");
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
+  await visit("PageLoad.Verification", "ResultatTabConstant");
+  await visit("FormRecall.OpenDegressive", "ResultatTabDegressif");
+  await visit("PageLoad.MenuPage", "MenuPage");
+  await visit("PageLoad.Infos", "MoreInfos");
+  await visit("PageLoad.MenuPage", "MenuPage");
+  await visit("PageLoad.ExercicePassePartout", "ExercicesForAll");
+  await app.click("PageLoad.LoadNextExercice");
+  for (const [screen, check, entries] of kExercises) {
+    await app.runUntil(screen);
+    await stop(screen);
+    await app.click(check);
+    await stop(`${screen} with its message`);
+    for (const [field, text] of entries) await app.type(field, text);
+    await app.click(check);
+    if (await app.page.locator("#interstitial").isVisible()) {
+      await stop(`the advert over ${screen}`);
+      await app.page.click("#interstitialClose");
+    }
+    await stop(`${screen} solved`);
+    if (screen !== "Exercice4") await app.click("PageLoad.LoadNextExercice");
+  }
+}
+
 export class Browser {
   static async start() {
     const browser = new Browser();

@@ -3,7 +3,7 @@
 // fields of a readable width centred on a wide screen, a clean demonstration banner.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Browser, kExercises, named } from "./app.js";
+import { Browser, named, tour } from "./app.js";
 
 /** @type {Browser} */
 let browser;
@@ -63,41 +63,14 @@ test("at 360 px: titles on one line, no gap above « Correction », « < Menu »
   const app = await browser.open({ viewport: { width: 360, height: 740 }, toMenu: false, query: "?sep=," });
   /** @type {Record<string, {text: string | null, whole: boolean, lines: number}>} */
   const titles = {};
-  const note = async () => { titles[await app.screen()] = await headerTitle(app); };
-  /** @param {string} button @param {string} screen */
-  const visit = async (button, screen) => {
-    await app.click(button);
-    await app.runUntil(screen);
-    await note();
-  };
-  await note();
-  await app.runUntil("MenuPage");
-  await note();
-  await visit("PageLoad.VosExercices", "YourExercices");
-  await visit("PageLoad.LoadNextExercice", "Formulaire");
-  for (const [field, text] of [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"],
-                               ["inputTextdaa", "19"], ["inputTextvo", "700"]]) {
-    await app.type(field, text);
-  }
-  await visit("PageLoad.Verification", "ResultatTabConstant");
-  await visit("FormRecall.OpenDegressive", "ResultatTabDegressif");
-  await visit("PageLoad.MenuPage", "MenuPage");
-  await visit("PageLoad.Infos", "MoreInfos");
-  await visit("PageLoad.MenuPage", "MenuPage");
-  await visit("PageLoad.ExercicePassePartout", "ExercicesForAll");
-  await app.click("PageLoad.LoadNextExercice");
-  for (const [screen, check, entries] of kExercises) {
-    await app.runUntil(screen);
-    await note();
-    for (const [field, text] of entries) await app.type(field, text);
-    await app.click(check);
-    if (await app.page.locator("#interstitial").isVisible()) await app.page.click("#interstitialClose");
-    await app.run(50);
+  await tour(app, async (stop) => {
+    titles[await app.screen()] = await headerTitle(app);
+    if (!stop.endsWith(" solved")) return;
     // The statement and the fields are hidden: the correction comes right under the page's title.
     assert.equal(await app.visible("exercice"), false);
-    assert.ok(await roomAbove(app, "image") <= 0.5, `${screen}: ${await roomAbove(app, "image")} px above the correction`);
-    if (screen !== "Exercice4") await app.click("PageLoad.LoadNextExercice");
-  }
+    const room = await roomAbove(app, "image");
+    assert.ok(room <= 0.5, `${stop}: ${room} px above the correction`);
+  });
   assert.equal(Object.keys(titles).length, 12, "every screen");
   for (const [screen, title] of Object.entries(titles)) {
     assert.ok(title.whole, `${screen}: "${title.text}" is cut`);

@@ -4,7 +4,7 @@
 // the site first.
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { Browser } from "./app.js";
+import { Browser, kWorkedExample } from "./app.js";
 import { root } from "./browser.js";
 
 const out = path.join(root, "docs/screenshots/web");
@@ -16,9 +16,6 @@ async function shot(app, name) {
   await app.run(50);
   await app.page.screenshot({ path: path.join(out, `${name}.png`) });
 }
-
-const kForm = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"], ["inputTextdaa", "19"],
-               ["inputTextvo", "700"]];
 
 try {
   let app = await browser.open({ toMenu: false });
@@ -39,14 +36,14 @@ try {
   await shot(app, "04-your-exercises");
   await app.click("PageLoad.LoadNextExercice");
   await app.runUntil("Formulaire");
-  for (const [field, text] of kForm) await app.type(field, text);
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
   await shot(app, "05-form");
   await app.click("PageLoad.Verification");
   await app.runUntil("ResultatTabConstant");
   await shot(app, "06-linear-table");
   await app.click("PageLoad.MenuPage");
   await app.openForm();
-  for (const [field, text] of kForm) await app.type(field, text);
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
   await app.click("PageLoad.Verification2");
   await app.runUntil("ResultatTabDegressif");
   await shot(app, "07-degressive-table");
@@ -95,7 +92,7 @@ try {
   for (const [button, screen, name] of [["PageLoad.Verification", "ResultatTabConstant", "16-linear-table-360"],
                                         ["PageLoad.Verification2", "ResultatTabDegressif", "17-degressive-table-360"]]) {
     await app.openForm();
-    for (const [field, text] of kForm) await app.type(field, text);
+    for (const [field, text] of kWorkedExample) await app.type(field, text);
     await app.click(button);
     await app.runUntil(screen);
     await shot(app, name);
@@ -111,7 +108,7 @@ try {
   // A seven-digit VO at 412 px: still all six columns; and a keystroke the field refuses.
   app = await browser.open({ query: "?sep=," });
   await app.openForm();
-  for (const [field, text] of kForm) await app.type(field, field === "inputTextvo" ? "1234567" : text);
+  for (const [field, text] of kWorkedExample) await app.type(field, field === "inputTextvo" ? "1234567" : text);
   await app.click("PageLoad.Verification");
   await app.runUntil("ResultatTabConstant");
   await shot(app, "20-linear-table-7-digits");

@@ -4,15 +4,12 @@
 // place when the figures scroll.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Browser, named, nativeDump, shown } from "./app.js";
+import { Browser, kWorkedExample, named, nativeDump, shown } from "./app.js";
 
 /** @type {Browser} */
 let browser;
 before(async () => { browser = await Browser.start(); });
 after(async () => { await browser.stop(); });
-
-const kEntries = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"],
-                  ["inputTextdaa", "19"], ["inputTextvo", "700"]];
 
 /** @param {"," | "."} separator */
 async function openForm(separator) {
@@ -26,10 +23,10 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
                                            [".", "PageLoad.Verification", "ResultatTabConstant"]]) {
   test(`${screen} in the '${separator}' locale shows the native runner's figures`, async () => {
     const app = await openForm(/** @type {"," | "."} */ (separator));
-    for (const [field, text] of kEntries) await app.type(field, text);
+    for (const [field, text] of kWorkedExample) await app.type(field, text);
     await app.click(button);
     await app.runUntil(screen);
-    const expected = nativeDump(["open Formulaire", ...kEntries.map(([f, t]) => `type ${f} ${t}`),
+    const expected = nativeDump(["open Formulaire", ...kWorkedExample.map(([f, t]) => `type ${f} ${t}`),
                                  `press ${button}`], /** @type {"," | "."} */ (separator));
     assert.equal(expected.screen, screen);
     const names = await app.labelNames();
@@ -48,7 +45,7 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
 
 test("a bad entry shows the form's French message", async () => {
   const app = await openForm(",");
-  const entries = [["inputTextna", "2"], ...kEntries.slice(1)];
+  const entries = [["inputTextna", "2"], ...kWorkedExample.slice(1)];
   for (const [field, text] of entries) await app.type(field, text);
   await app.click("PageLoad.Verification");
   const expected = nativeDump(["open Formulaire", ...entries.map(([f, t]) => `type ${f} ${t}`),
@@ -66,7 +63,7 @@ test("a bad entry shows the form's French message", async () => {
 async function openTable(button, screen, width, vo = "700") {
   const app = await browser.open({ query: "?sep=,", viewport: { width, height: 860 } });
   await app.openForm();
-  for (const [field, text] of kEntries) await app.type(field, field === "inputTextvo" ? vo : text);
+  for (const [field, text] of kWorkedExample) await app.type(field, field === "inputTextvo" ? vo : text);
   await app.click(button);
   await app.runUntil(screen);
   return app;
