@@ -20,6 +20,10 @@ public:
     bool Press(double id) { return session_.Press(id); }
     void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
     bool GoBack() { return session_.GoBack(); }
+    std::string CheckTyping(double id, const std::string& before, const std::string& proposed) {
+        return session_.CheckTyping(id, before, proposed);
+    }
+    double EnterTarget(double id) const { return session_.EnterTarget(id); }
     void SetOnline(bool online) { session_.SetOnline(online); }
     bool ScreenChanged() const { return session_.ScreenChanged(); }
     std::string Screen() { return session_.Screen(); }
@@ -47,6 +51,8 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("press", &App::Press)
         .function("setInputText", &App::SetInputText)
         .function("goBack", &App::GoBack)
+        .function("checkTyping", &App::CheckTyping)
+        .function("enterTarget", &App::EnterTarget)
         .function("setOnline", &App::SetOnline)
         .function("screenChanged", &App::ScreenChanged)
         .function("screen", &App::Screen)
