@@ -108,12 +108,12 @@ test("from the keyboard alone: both tables, the form again, and an exercise solv
   await app.runUntil("Exercice1");
   await tabTo(app, "dam");
   for (const [field, text] of [["dam", "4"], ["daa", "15"], ["mtAquis", "120"], ["dureeAnnee", "5"], ["dvm", "9"],
-                               ["dva", "18"], ["mtVente", "50,5"]]) {
+                               ["dva", "18"], ["mtVente", "50,5"], ["reponseResultat", "14,5"]]) {
     assert.equal(await focused(app), field);
     await typeThenEnter(app, text);
   }
   await escapeAdvert(app);
-  assert.ok((await app.text("resultatExercice")).length > 0, "solved: the last Enter pressed the check");
+  assert.ok((await app.text("resultatExercice")).length > 0, "solved: Enter in the answer checked it");
   assert.equal(await app.visible("exercice"), false);
 
   // On to the next exercise from the keyboard, then Alt+Left back to the menu.
