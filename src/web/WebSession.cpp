@@ -37,12 +37,12 @@ ObjectId IdFrom(double id) {
 
 }  // namespace
 
-WebSession::WebSession(Timer& timer, char decimalSeparator, bool online)
+WebSession::WebSession(Timer& timer, char decimalSeparator, bool online, ProgressStore* progress)
     : reachability_(online),
       numbers_(NumberFormat::WithSeparator(decimalSeparator)),
       ads_(reachability_, timer, kAdLoadMilliseconds),
       diagnostics_(kEchoDiagnostics),
-      world_(Services{&reachability_, &log_, &ads_, &numbers_}, &diagnostics_),
+      world_(Services{&reachability_, &log_, &ads_, &numbers_, progress}, &diagnostics_),
       mirror_(world_) {
     RegisterScreens(world_);
     world_.LoadScreen(kFirstScreen);

@@ -6,6 +6,7 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/NumberText.h"
+#include "platform/ProgressStore.h"
 #include "platform/World.h"
 #include "web/BrowserServices.h"
 #include "web/ScreenMirror.h"
@@ -26,7 +27,8 @@ public:
     static constexpr const char* kFirstScreen = "Splash";
     static constexpr double kAdLoadMilliseconds = 1000.0;
 
-    WebSession(Timer& timer, char decimalSeparator, bool online);
+    // `progress`: where the exercises' progress is kept (none: nothing is kept).
+    WebSession(Timer& timer, char decimalSeparator, bool online, ProgressStore* progress = nullptr);
     ~WebSession();
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "web/WebSession.h"
+#include "web/module/BrowserProgressStore.h"
 #include "web/module/BrowserTimer.h"
 
 namespace amort::web {
@@ -13,7 +14,7 @@ namespace {
 class App {
 public:
     App(const std::string& separator, bool online)
-        : session_(timer_, separator == "," ? ',' : '.', online) {}
+        : session_(timer_, separator == "," ? ',' : '.', online, &progress_) {}
 
     void Frame(double now) { session_.Frame(now); }
     bool LoadPending() const { return session_.LoadPending(); }
@@ -38,6 +39,7 @@ public:
 
 private:
     BrowserTimer timer_;  // first: the session's ad service cancels its timers through it
+    BrowserProgressStore progress_;
     WebSession session_;
 };
 
