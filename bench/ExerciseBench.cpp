@@ -54,7 +54,7 @@ void BM_Solution_OriginalValue(benchmark::State& state) {
                                                            {{"dvnam", "7"},
                                                             {"dvnaa", "16"},
                                                             {"vnaImo", "65"},
-                                                            {"mtAquis", "120"},
+                                                            {"mtAquis", "144"},
                                                             {"amoImobi", "48"},
                                                             {"dureeAnnee", "5"},
                                                             {"autreAmo", "10"}});

@@ -1,7 +1,8 @@
 // The page: loads the WebAssembly module, starts the app with the browser's services and drives
-// it: frames from requestAnimationFrame, the DOM renderer after each frame, input and the back
-// button into the model, the adverts' views, the service worker for the offline shell. Every call
-// into the module goes through `guard`, so a failure shows a message instead of a blank page.
+// it: frames from requestAnimationFrame, the DOM renderer after each frame, input, the keys and
+// the back button into the model, the adverts' views, the service worker for the offline shell.
+// Every call into the module goes through `guard`, so a failure shows a message instead of a
+// blank page.
 
 import createAmortissements from "./amortissements-web.js";
 import { AdViews } from "./ads.js";
@@ -9,6 +10,7 @@ import { BackButton } from "./backButton.js";
 import { decimalSeparator, followOnline } from "./device.js";
 import { FailureNotice } from "./failure.js";
 import { FrameLoop } from "./frames.js";
+import { followKeys } from "./keys.js";
 import { DomRenderer } from "./renderer.js";
 
 /** @typedef {import("./types").App} App */
@@ -28,11 +30,8 @@ export function markPainted(name) {
 
 const failure = new FailureNotice();
 
-/**
- * @param {App} app
- * @param {"," | "."} separator
- */
-function run(app, separator) {
+/** @param {App} app */
+function run(app) {
   const screen = /** @type {HTMLElement} */ (document.getElementById("screen"));
   let adsVersion = -1;
   let internalErrors = 0;
@@ -92,10 +91,22 @@ function run(app, separator) {
   const renderer = new DomRenderer(screen, {
     press: (id) => guard(() => { app.press(id); afterInput(); }),
     edit: (id, text) => guard(() => app.setInputText(id, text)),
+    // A module that has stopped takes nothing more.
+    checkTyping: (id, before, proposed) =>
+      guard(() => JSON.parse(app.checkTyping(id, before, proposed))) ?? { accepted: false, text: before, refusal: "" },
+    enterTarget: (id) => guard(() => app.enterTarget(id)) ?? 0,
     imageUrl: (image) => `${image}.png`,
-  }, separator);
-  const adViews = new AdViews(() => guard(() => { app.closeInterstitial(); sync(); }));
-  const backButton = new BackButton(() => guard(() => { if (app.goBack()) afterInput(); }));
+  });
+  const closeAdvert = () => guard(() => { app.closeInterstitial(); sync(); });
+  const goBack = () => guard(() => { if (app.goBack()) afterInput(); });
+  const adViews = new AdViews(closeAdvert, (shown) => backButton.advertChanged(shown));
+  const backButton = new BackButton(goBack, closeAdvert);
+  followKeys({
+    advertShown: () => adViews.interstitialShown,
+    closeAdvert,
+    goBack,
+    page: () => screen.querySelector(".scroll.body"),
+  });
   const frames = new FrameLoop(step);
   followOnline((online) => guard(() => app.setOnline(online)));
 
@@ -127,7 +138,7 @@ async function start() {
     return;
   }
   try {
-    run(new module.App(separator, navigator.onLine), separator);
+    run(new module.App(separator, navigator.onLine));
   } catch (error) {
     failure.failed(error);
   }

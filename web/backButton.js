@@ -1,14 +1,22 @@
 // The browser's back button (and a phone's back gesture) goes back as the screen's own "< Menu"
-// does. A screen with a way back gets a history entry of its own when it loads (the next such
-// screen takes its place, since "< Menu" leads to the menu from all of them); going back pops it
-// and presses the way back. A screen without one (the menu) gives the entry up, so that back from
-// the menu leaves the app as it would any page.
+// does, and closes the full-screen advert first. A screen with a way back gets a history entry of
+// its own when it loads (the next such screen takes its place, since "< Menu" leads to the menu
+// from all of them); going back pops it and presses the way back. A screen without one (the menu)
+// gives the entry up, so that back from the menu leaves the app as it would any page. The advert
+// gets an entry above the screen's while it shows: back pops it and closes the advert, and an
+// advert closed otherwise (its button, Escape) gives its entry up.
 
 export class BackButton {
-  /** @param {() => void} goBack  presses the active screen's way back */
-  constructor(goBack) {
+  /**
+   * @param {() => void} goBack       presses the active screen's way back
+   * @param {() => void} closeAdvert  closes the advert shown
+   */
+  constructor(goBack, closeAdvert) {
     this.goBack = goBack;
-    this.ignoreNextPop = false;
+    this.closeAdvert = closeAdvert;
+    this.ignoredPops = 0;  // pops of entries the page gave up itself
+    this.advertEntry = false;
+    this.screen = "";
     window.addEventListener("popstate", (event) => this.popped(event.state));
   }
 
@@ -23,27 +31,54 @@ export class BackButton {
    * @param {boolean} hasWayBack
    */
   screenLoaded(name, hasWayBack) {
+    this.screen = name;
     const inApp = BackButton.isInApp(history.state);
-    if (hasWayBack) {
+    if (this.advertEntry) {
+      // The advert's entry stays on top until the advert closes.
+      history.replaceState({ amortScreen: name, amortAdvert: true }, "");
+    } else if (hasWayBack) {
       if (inApp) history.replaceState({ amortScreen: name }, "");
       else history.pushState({ amortScreen: name }, "");
     } else if (inApp) {
       // Left by its own "< Menu": the entry goes, without pressing anything.
-      this.ignoreNextPop = true;
-      history.back();
+      this.giveUpEntry();
     }
+  }
+
+  /**
+   * The advert has opened or closed.
+   * @param {boolean} shown
+   */
+  advertChanged(shown) {
+    if (shown && !this.advertEntry) {
+      this.advertEntry = true;
+      history.pushState({ amortScreen: this.screen, amortAdvert: true }, "");
+    } else if (!shown && this.advertEntry) {
+      this.advertEntry = false;
+      this.giveUpEntry();
+    }
+  }
+
+  giveUpEntry() {
+    this.ignoredPops += 1;
+    history.back();
   }
 
   /** @param {unknown} state */
   popped(state) {
-    if (this.ignoreNextPop) {
-      this.ignoreNextPop = false;
+    if (this.ignoredPops > 0) {
+      this.ignoredPops -= 1;
+      return;
+    }
+    if (this.advertEntry) {
+      // Its entry is already gone.
+      this.advertEntry = false;
+      this.closeAdvert();
       return;
     }
     if (BackButton.isInApp(state)) {
-      // Forward again, onto a screen that is gone: stay where the app is.
-      this.ignoreNextPop = true;
-      history.back();
+      // Forward again, onto a screen or an advert that is gone: stay where the app is.
+      this.giveUpEntry();
       return;
     }
     this.goBack();

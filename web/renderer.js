@@ -2,26 +2,19 @@
 // widgets: once per screen load, each object an element carrying the object's name (data-name),
 // its style role a CSS class; then after every frame only what changed is touched. Input edits
 // and presses go back to the model. Texts go in with textContent only.
+//
+// What the model says beyond texts is drawn as the browser's own: a grid that is a table as a
+// <table> (tables.js), a field's caption as its <label>, a button's spoken name as its
+// aria-label, a message's announcement as a live region, a title's short form in the header
+// with the whole title heading the page, the picture's text alternative as its alt.
+
+import { createField, fieldId } from "./fields.js";
+import { keepReachable } from "./scrolling.js";
+import { TableView } from "./tables.js";
 
 /** @typedef {import("./types").ScreenObject} ScreenObject */
 /** @typedef {import("./types").Change} Change */
-
-/**
- * What the user may type into a field, as the desktop's validators allow it: an integer field an
- * optional minus and at most 9 digits, a decimal field an optional minus and digits with at most
- * one separator of the device. The model still holds whatever it is given and checks it.
- * @param {string | undefined} type
- * @param {string} separator
- * @returns {RegExp | null}
- */
-export function typingPattern(type, separator) {
-  if (type === "integer") return /^-?[0-9]{0,9}$/;
-  if (type === "decimal") {
-    const escaped = separator === "." ? "\\." : separator;
-    return new RegExp(`^-?[0-9]*(${escaped}[0-9]*)?$`);
-  }
-  return null;
-}
+/** @typedef {import("./types").TypedText} TypedText */
 
 /**
  * A model text as the page shows it: the model's CR LF line breaks (and a lone CR) as line feeds.
@@ -31,36 +24,75 @@ export function displayText(text) {
   return text.replace(/\r\n?/g, "\n");
 }
 
+/** The relative luminance of an sRGB colour (channels in 0..255). @param {number[]} rgb */
+function luminance([r, g, b]) {
+  const linear = (/** @type {number} */ c) => {
+    const v = c / 255;
+    return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+const kPageLuminance = luminance([244, 246, 250]);  // --page
+const kReadableContrast = 4.5;
+
 /**
- * CSS colour of a model colour ([r, g, b, a] in 0..255), or "" for the role's own.
+ * CSS colour of a model colour ([r, g, b, a] in 0..255), or "" for the role's own. A colour too
+ * light to read on the page (the model's pure green, its pure red) is drawn in a darker shade of
+ * its hue, as dark as a text needs to be read by everyone (a contrast of 4.5 to 1).
  * @param {number[] | null | undefined} colour
  */
-function cssColour(colour) {
+export function cssColour(colour) {
   if (!colour) return "";
   const [r, g, b, a] = colour;
-  return `rgba(${r}, ${g}, ${b}, ${(a / 255).toFixed(3)})`;
+  let scale = 1;
+  const contrast = () => (kPageLuminance + 0.05) / (luminance([r * scale, g * scale, b * scale]) + 0.05);
+  while (scale > 0 && contrast() < kReadableContrast) scale = Math.max(0, scale - 0.01);
+  const [dr, dg, db] = [r, g, b].map((c) => Math.round(c * scale));
+  return `rgba(${dr}, ${dg}, ${db}, ${(a / 255).toFixed(3)})`;
 }
 
 /**
  * @typedef {object} Callbacks
  * @property {(id: number) => void} press       a button was pressed
  * @property {(id: number, text: string) => void} edit  a field's text was edited
+ * @property {(id: number, before: string, proposed: string) => TypedText} checkTyping
+ *           what the field takes of an edit
+ * @property {(id: number) => number} enterTarget  where Enter in the field leads (0: nowhere)
  * @property {(image: string) => string} imageUrl   where a picture's image is
+ */
+
+/**
+ * Where the children of an object go.
+ * @typedef {object} Slot
+ * @property {HTMLElement} element
+ * @property {boolean} scrolls      it or a box round it scrolls
+ * @property {string} layout
+ * @property {TableView} [table]    the children are the cells of this table
+ */
+
+/**
+ * An object's element; `after`, an element of its own that follows it (a field's refusal caption).
+ * @typedef {{element: HTMLElement, object: ScreenObject, table?: TableView, after?: HTMLElement}} Bound
  */
 
 export class DomRenderer {
   /**
    * @param {HTMLElement} root      the screen area
    * @param {Callbacks} callbacks
-   * @param {string} separator     the device's decimal separator
    */
-  constructor(root, callbacks, separator) {
+  constructor(root, callbacks) {
     this.root = root;
     this.callbacks = callbacks;
-    this.separator = separator;
-    /** @type {Map<number, {element: HTMLElement, object: ScreenObject}>} */
+    /** @type {Map<number, Bound>} */
     this.bound = new Map();
     this.builds = 0;
+    /** @type {ResizeObserver | null} */
+    this.sizes = null;
+    this.refit = () => {};
+    // The screen area takes the focus when a screen is built (not a tab stop), so that Tab then
+    // starts at the top of the new screen.
+    this.root.tabIndex = -1;
   }
 
   /**
@@ -82,44 +114,121 @@ export class DomRenderer {
   build(objects) {
     this.builds += 1;
     this.bound.clear();
+    this.sizes?.disconnect();
+    const tables = /** @type {TableView[]} */ ([]);
+    /** @type {{box: HTMLElement, heading: HTMLElement | null} | null} */
+    let body = null;
     const page = document.createElement("div");
     page.className = "page";
-    /** @type {Map<number, {element: HTMLElement, scrolls: boolean, layout: string}>} */
+    // The label named "<field>.caption" is the field's <label>.
+    /** @type {Map<string, ScreenObject>} */
+    const captioned = new Map();
+    for (const object of objects) if (object.kind === "input") captioned.set(`${object.name}.caption`, object);
+    const labels = new Set(objects.filter((object) => object.kind === "label").map((object) => object.name));
+    /** @type {Map<number, Slot>} */
     const slots = new Map();
+    /** @type {string | null} */
+    let pageTitle = null;  // a title shortened in the header, until the page it heads is built
+    /** @type {HTMLElement | null} */
+    let heading = null;    // the latest heading, which names a table under it
+
     for (const object of objects) {
       const parent = object.parent === 0 ? { element: page, scrolls: false, layout: "column" }
                                           : slots.get(object.parent);
       if (!parent) continue;
-      const element = this.create(object, parent.scrolls);
-      if (parent.layout === "row") element.classList.add("inRow");
-      parent.element.append(element);
+      /** @type {Bound} */
+      let bound;
+      if (parent.table) {
+        const cell = parent.table.addCell();
+        this.fillLabel(cell, object);
+        bound = { element: cell, object: { ...object } };
+      } else {
+        const field = object.kind === "label" ? captioned.get(object.name) : undefined;
+        bound = this.create(object, parent.scrolls, field, heading, labels.has(`${object.name}.caption`));
+        if (parent.layout === "row") bound.element.classList.add("inRow");
+        parent.element.append(bound.element);
+        if (bound.after) parent.element.append(bound.after);
+      }
+      const { element } = bound;
       if (!object.shown) element.hidden = true;
-      this.bound.set(object.id, { element, object: { ...object } });
-      const isBox = ["column", "row", "grid", "scroll", "panel"].includes(object.kind);
-      if (isBox) {
+      this.bound.set(object.id, bound);
+      if (object.kind === "label" && /^H[12]$/.test(element.tagName)) {
+        element.id ||= `heading-${object.id}`;
+        heading = element;
+      }
+      if (object.shortText) pageTitle = object.text ?? "";
+
+      if (bound.table) {
+        tables.push(bound.table);
+        slots.set(object.id, { element, scrolls: parent.scrolls, layout: "table", table: bound.table });
+      } else if (["column", "row", "grid", "scroll", "panel"].includes(object.kind)) {
         const scrolls = parent.scrolls || object.kind === "scroll";
         const content = object.kind === "scroll" ? /** @type {HTMLElement} */ (element.firstElementChild)
                                                  : element;
+        if (object.kind === "scroll" && !parent.scrolls && pageTitle !== null) {
+          // The header shows the title's short form; the whole title heads the page.
+          const title = document.createElement("h1");
+          title.className = "pageTitle";
+          title.id = "pageTitle";
+          title.textContent = displayText(pageTitle);
+          content.append(title);
+          heading = title;
+          pageTitle = null;
+        }
+        if (object.kind === "scroll" && !parent.scrolls) body ??= { box: element, heading };
         slots.set(object.id, { element: content, scrolls, layout: object.kind });
       }
     }
+    const focusInScreen = document.activeElement === document.body || document.activeElement === null ||
+                          this.root.contains(document.activeElement);
     this.root.replaceChildren(page);
-    // A new screen starts at its top.
+    // A new screen starts at its top, and so does the keyboard (unless it is elsewhere: the
+    // advert's button).
     this.root.scrollTop = 0;
+    if (focusInScreen) this.root.focus({ preventScroll: true });
+    // Laid out again at every change of size and of what shows: what scrolls and what has to be
+    // reachable.
+    const scrollingPage = body;
+    this.refit = () => {
+      for (const table of tables) table.fit();
+      if (scrollingPage) keepReachable(scrollingPage.box, "y", scrollingPage.heading);
+    };
+    this.sizes = new ResizeObserver(this.refit);
+    for (const table of tables) {
+      this.sizes.observe(table.box);
+      this.sizes.observe(table.table);
+    }
+    if (scrollingPage) {
+      this.sizes.observe(scrollingPage.box);
+      this.sizes.observe(/** @type {Element} */ (scrollingPage.box.firstElementChild));
+    }
   }
 
   /**
    * @param {ScreenObject} object
    * @param {boolean} inScroll  it lies inside a scroll area
-   * @returns {HTMLElement}
+   * @param {ScreenObject | undefined} field  the field a label of that name is the caption of
+   * @param {HTMLElement | null} heading  the latest heading before it
+   * @param {boolean} hasCaption  a field whose caption label the screen draws
+   * @returns {Bound}
    */
-  create(object, inScroll) {
+  create(object, inScroll, field, heading, hasCaption) {
     /** @type {HTMLElement} */
     let element;
+    /** @type {TableView | undefined} */
+    let table;
+    /** @type {HTMLElement | undefined} */
+    let after;
     switch (object.kind) {
+      case "grid":
+        if (object.table) {
+          table = new TableView(object, heading);
+          element = table.box;
+          break;
+        }
+      // falls through: a plain grid is a box
       case "column":
       case "row":
-      case "grid":
       case "panel": {
         element = document.createElement("div");
         element.className = `box ${object.kind}`;
@@ -131,8 +240,9 @@ export class DomRenderer {
         break;
       }
       case "scroll": {
-        // The page scrolls up and down; a scroll area inside it only sideways (a table wider than
-        // the screen), its height following its content.
+        // The page scrolls up and down; a scroll area inside it only sideways (a text wider than
+        // the screen), its height following its content. The page keys move the page from
+        // anywhere (keys.js).
         element = document.createElement("div");
         element.className = inScroll ? "scroll sideways" : "scroll body";
         const content = document.createElement("div");
@@ -142,20 +252,41 @@ export class DomRenderer {
         break;
       }
       case "label": {
-        element = document.createElement("div");
-        element.className = "label";
-        element.textContent = displayText(object.text ?? "");
-        element.style.color = cssColour(object.colour);
+        if (field) {
+          const label = document.createElement("label");
+          label.htmlFor = fieldId(field.id);
+          element = label;
+        } else if (object.role === "title") {
+          // The header's title is the page's heading, unless the page opens with the whole one.
+          element = document.createElement(object.shortText ? "div" : "h1");
+          if (object.shortText) element.setAttribute("aria-hidden", "true");
+        } else {
+          element = document.createElement(object.role === "heading" ? "h2" : "div");
+        }
+        this.fillLabel(element, object);
+        if (object.announcement === "alert") element.setAttribute("role", "alert");
+        else if (object.announcement === "polite") element.setAttribute("aria-live", "polite");
+        if (object.announcement) element.classList.add("live");
         break;
       }
-      case "input":
-        element = this.createInput(object);
+      case "input": {
+        const { field: input, refusal } = createField(object, {
+          checkTyping: this.callbacks.checkTyping,
+          edit: this.callbacks.edit,
+          enter: (id) => this.enter(id),
+        });
+        // Named by the caption above it (its <label>), or by its caption alone.
+        if (object.caption && !hasCaption) input.setAttribute("aria-label", object.caption);
+        element = input;
+        after = refusal;
         break;
+      }
       case "button": {
         const button = document.createElement("button");
         button.type = "button";
         button.className = "button";
         button.textContent = object.text ?? "";
+        if (object.accessibleName) button.setAttribute("aria-label", object.accessibleName);
         const id = object.id;
         button.addEventListener("click", () => this.callbacks.press(id));
         element = button;
@@ -164,7 +295,7 @@ export class DomRenderer {
       case "picture": {
         const image = document.createElement("img");
         image.className = "picture";
-        image.alt = "";
+        image.alt = object.description ?? "";
         image.src = this.callbacks.imageUrl(object.image ?? "");
         image.style.opacity = String(object.opacity ?? 1);
         element = image;
@@ -175,47 +306,31 @@ export class DomRenderer {
     }
     element.dataset.name = object.name;
     if (object.role) element.classList.add(`role-${object.role}`);
-    return element;
+    return { element, object: { ...object }, table, after };
   }
 
   /**
+   * A label's element: its text (a title's short form where it has one), colour and classes.
+   * @param {HTMLElement} element
    * @param {ScreenObject} object
-   * @returns {HTMLInputElement}
    */
-  createInput(object) {
-    const field = document.createElement("input");
-    field.type = "text";
-    field.className = "field";
-    field.autocomplete = "off";
-    field.spellcheck = false;
-    field.value = object.text ?? "";
-    if (object.placeholder) field.placeholder = object.placeholder;
-    const pattern = typingPattern(object.type, this.separator);
-    if (object.type === "integer") field.inputMode = "numeric";
-    else if (object.type === "decimal") field.inputMode = "decimal";
-    else if (object.maxLength) field.maxLength = object.maxLength;
-    // The caption above a field names it for screen readers.
-    const caption = this.element(`${object.name}.caption`);
-    if (caption) {
-      caption.id = `caption-${object.id}`;
-      field.setAttribute("aria-labelledby", caption.id);
-    }
-    let accepted = field.value;
-    const id = object.id;
-    field.addEventListener("input", () => {
-      if (pattern && !pattern.test(field.value)) {
-        // Refused as the desktop's validator refuses it: the text stays as it was.
-        const caret = Math.max(0, (field.selectionStart ?? accepted.length) - (field.value.length - accepted.length));
-        field.value = accepted;
-        field.setSelectionRange(caret, caret);
-        return;
-      }
-      accepted = field.value;
-      this.callbacks.edit(id, field.value);
-    });
-    // The model may set the text itself; the next edit starts from it.
-    field.addEventListener("amort:set", () => { accepted = field.value; });
-    return field;
+  fillLabel(element, object) {
+    element.classList.add("label");
+    element.dataset.name = object.name;
+    if (object.role) element.classList.add(`role-${object.role}`);
+    element.textContent = displayText(object.shortText || (object.text ?? ""));
+    element.style.color = cssColour(object.colour);
+  }
+
+  /**
+   * Enter in a field: on to the next field, or from the last one the screen's main button.
+   * @param {number} id
+   */
+  enter(id) {
+    const target = this.bound.get(this.callbacks.enterTarget(id));
+    if (!target) return;
+    if (target.element instanceof HTMLInputElement) target.element.focus();
+    else if (target.element instanceof HTMLButtonElement) target.element.click();
   }
 
   /**
@@ -223,11 +338,15 @@ export class DomRenderer {
    * @param {Change[]} changes
    */
   apply(changes) {
+    let shownChanged = false;
     for (const change of changes) {
       const entry = this.bound.get(change.id);
       if (!entry) continue;
       const { element, object } = entry;
-      if (change.shown !== undefined) element.hidden = !change.shown;
+      if (change.shown !== undefined) {
+        element.hidden = !change.shown;
+        shownChanged = true;
+      }
       if (change.text !== undefined) {
         object.text = change.text;
         if (element instanceof HTMLInputElement) {
@@ -236,13 +355,15 @@ export class DomRenderer {
             element.dispatchEvent(new Event("amort:set"));
           }
         } else if (object.kind === "label") {
-          element.textContent = displayText(change.text);
+          element.textContent = displayText(object.shortText || change.text);
         } else {
           element.textContent = change.text;
         }
       }
       if (change.colour !== undefined) element.style.color = cssColour(change.colour);
       if (change.opacity !== undefined) element.style.opacity = String(change.opacity);
+      if (change.rows !== undefined) entry.table?.showRows(change.rows);
     }
+    if (shownChanged) this.refit();
   }
 }

@@ -5,6 +5,8 @@ export interface App {
   press(id: number): boolean;
   setInputText(id: number, text: string): void;
   goBack(): boolean;
+  checkTyping(id: number, before: string, proposed: string): string;
+  enterTarget(id: number): number;
   setOnline(online: boolean): void;
   screenChanged(): boolean;
   screen(): string;
@@ -43,13 +45,28 @@ export interface ScreenObject {
   columns?: number;
   spacing?: number;
   stretch?: number;
+  table?: { frozenColumns: number; labelColumns: number };
+  rows?: boolean[];
   text?: string;
   colour?: number[] | null;
+  shortText?: string;
+  announcement?: "polite" | "alert";
   type?: "integer" | "decimal" | "text";
   maxLength?: number;
   placeholder?: string;
+  caption?: string;
+  accessibleName?: string;
+  duty?: "main" | "back";
   image?: string;
   opacity?: number;
+  description?: string;
+}
+
+// What a field takes of an edit (App.checkTyping, as JSON).
+export interface TypedText {
+  accepted: boolean;
+  text: string;
+  refusal: string;
 }
 
 export interface Change {
@@ -58,6 +75,7 @@ export interface Change {
   text?: string;
   colour?: number[] | null;
   opacity?: number;
+  rows?: boolean[];
 }
 
 export interface AdsView {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exercises/ExerciseMessages.h"
+#include "exercises/ExercisePractice.h"
 #include "platform/Messages.h"
 #include "platform/World.h"
 #include "shell/AdmobManager.h"
@@ -23,11 +24,25 @@ void RunCheck(World& world, const ExerciseViews& views,
     ExerciseFigures figures(*world.services().numbers);
     if (const auto message = tests(figures)) return fail(*message);
 
+    ExercisePractice* practice = ExercisePractice::OnScreen(world);
+    const bool judging = practice != nullptr && practice->JudgingAnswer();
+    std::string worked;
+    if (judging) {
+        SolutionRows unseen(worked);
+        if (!practice->AnswerMatches(solution(unseen, figures))) return;
+    }
+
     world.Single<AdmobManager>().StartVideo();
     views.image.Show();
     views.exercice.Hide();
     views.textError.SetText("");
-    solution(figures);
+    if (judging) {
+        views.resultatExercice.SetText(std::move(worked));
+    } else {
+        SolutionRows rows(views.resultatExercice);
+        solution(rows, figures);
+    }
+    if (practice != nullptr) practice->CorrectionShown();
 }
 
 }  // namespace amort

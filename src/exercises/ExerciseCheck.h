@@ -6,6 +6,8 @@
 #include <string>
 
 #include "exercises/ExerciseFigures.h"
+#include "exercises/SolutionFigures.h"
+#include "exercises/SolutionRows.h"
 #include "platform/ElementRefs.h"
 
 namespace amort {
@@ -22,14 +24,18 @@ struct ExerciseViews {
 
 // An exercise's own tests, in their fixed order: the message of the first that fails, or nothing.
 using ExerciseTests = std::function<std::optional<std::string>(ExerciseFigures&)>;
-// Writes the worked solution into resultatExercice.
-using ExerciseSolution = std::function<void(ExerciseFigures&)>;
+// Writes the worked solution into `rows` and returns the figures it ends with.
+using ExerciseSolution = std::function<SolutionFigures(SolutionRows&, ExerciseFigures&)>;
 
 // One press of an exercise's check button. The first failing test replaces the text of textError
 // with its message and ends the press: an empty field among `required` (in their order), then no
 // connection, then the exercise's own tests. When all pass: the ad manager's interstitial, the
 // solution view (image shown, exercice hidden), textError emptied, then the solution, which reads
 // the figures the tests already parsed.
+//
+// When the screen's practice is judging the student's own answer, the solution is first worked
+// out unseen and the press goes on only if the answer matches its figures; the text shown is then
+// that same solution.
 void RunCheck(World& world, const ExerciseViews& views,
               std::initializer_list<std::reference_wrapper<const InputRef>> required,
               const ExerciseTests& tests, const ExerciseSolution& solution);

@@ -27,6 +27,7 @@ public:
     // A text the solution itself wrote, read back.
     [[nodiscard]] float Float(std::string_view text) const { return FloatParse(text, numbers_); }
     std::string Text(float value) const { return FloatText(value, numbers_); }
+    const NumberFormat& Numbers() const { return numbers_; }
 
 private:
     const NumberFormat& numbers_;

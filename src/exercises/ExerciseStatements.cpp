@@ -106,4 +106,41 @@ std::vector<std::string> StatementLines(const TwoAssetsStatement& s) {
                 ". Retrouvez sa valeur d'origine et le cumul de ses amortissements."};
 }
 
+std::vector<std::string> StatementLines(const Statement& statement) {
+    return std::visit([](const auto& s) { return StatementLines(s); }, statement);
+}
+
+namespace {
+std::vector<StatementFigure> Figures(const SaleStatement& s) {
+    return {{"dam", IntegerText(s.acquisitionMonth)}, {"daa", IntegerText(s.acquisitionYear)},
+            {"mtAquis", IntegerText(s.amount)},       {"dureeAnnee", IntegerText(s.years)},
+            {"dvm", IntegerText(s.saleMonth)},        {"dva", IntegerText(s.saleYear)},
+            {"mtVente", IntegerText(s.salePrice)}};
+}
+
+std::vector<StatementFigure> Figures(const DatedVnaStatement& s) {
+    return {{"mAquis", IntegerText(s.acquisitionMonth)},
+            {"aAquis", IntegerText(s.acquisitionYear)},
+            {"dureeAnnee", IntegerText(s.years)},
+            {"mVNA", IntegerText(s.vnaMonth)},
+            {"aVNA", IntegerText(s.vnaYear)},
+            {"mtVNA", IntegerText(s.vna)},
+            {"mVendus", IntegerText(s.saleMonth)},
+            {"aVendus", IntegerText(s.saleYear)},
+            {"mtVendus", IntegerText(s.salePrice)}};
+}
+
+std::vector<StatementFigure> Figures(const TwoAssetsStatement& s) {
+    return {
+        {"mtAquis", IntegerText(s.machineAmount)},   {"amoImobi", IntegerText(s.machineCumAmo)},
+        {"dureeAnnee", IntegerText(s.machineYears)}, {"dvnam", IntegerText(s.furnitureMonth)},
+        {"dvnaa", IntegerText(s.furnitureYear)},     {"autreAmo", IntegerText(s.furnitureYears)},
+        {"vnaImo", IntegerText(s.furnitureVna)}};
+}
+}  // namespace
+
+std::vector<StatementFigure> StatementFigures(const Statement& statement) {
+    return std::visit([](const auto& s) { return Figures(s); }, statement);
+}
+
 }  // namespace amort

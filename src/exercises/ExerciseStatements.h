@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace amort {
+
+// The exercises of the run, numbered 1 to 4 in its order.
+inline constexpr int kExerciseCount = 4;
 
 // The figures a student reads in the statement of each exercise, and the statement's paragraphs
 // rendered from them. The screens show the statements below; other figures give another
@@ -73,7 +77,9 @@ inline constexpr DatedVnaStatement kDatedVnaStatement{.acquisitionMonth = 4,
                                                       .saleMonth = 9,
                                                       .saleYear = 18,
                                                       .salePrice = 50};
-inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 120,
+// The machine costs 144 including tax, 120 excluding it: with 48 of CumAmo over 5 years it has been
+// in use 24 months, since 01/1/18.
+inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 144,
                                                         .machineYears = 5,
                                                         .machineCumAmo = 48,
                                                         .furnitureMonth = 7,
@@ -81,9 +87,21 @@ inline constexpr TwoAssetsStatement kTwoAssetsStatement{.machineAmount = 120,
                                                         .furnitureYears = 10,
                                                         .furnitureVna = 65};
 
+// A statement of any of the four exercises.
+using Statement = std::variant<SaleStatement, DatedVnaStatement, TwoAssetsStatement>;
+
 // The paragraphs of the statement, in the order they are shown.
 std::vector<std::string> StatementLines(const SaleStatement& statement);
 std::vector<std::string> StatementLines(const DatedVnaStatement& statement);
 std::vector<std::string> StatementLines(const TwoAssetsStatement& statement);
+std::vector<std::string> StatementLines(const Statement& statement);
+
+// What a student types into one input field of the exercise, read from the statement.
+struct StatementFigure {
+    const char* field;  // the exercise component's field
+    std::string text;
+};
+// Every field of the exercise's screen with its figure, in the order the screen shows them.
+std::vector<StatementFigure> StatementFigures(const Statement& statement);
 
 }  // namespace amort

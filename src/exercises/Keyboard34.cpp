@@ -43,13 +43,18 @@ void Keyboard34::Verification() {
 
 void Keyboard34::Resultat() {
     ExerciseFigures figures(Numbers());
-    WriteSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteSolution(rows, figures);
 }
 
 std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
     const std::int32_t amount = figures.Integer(mtAquis);
     const std::int32_t depreciation = figures.Integer(amoImobi);
     if (amount < depreciation) return kMontant;
+    // The months of use rest on the VO excluding tax, and the CumAmo of an asset cannot exceed
+    // its VO.
+    const float voHt = TaxExcluded(figures.Float(mtAquis), figures.Numbers()).value;
+    if (static_cast<double>(voHt) < static_cast<double>(depreciation)) return kMontant;
     const std::int32_t month = figures.Integer(dvnam);
     if (month > 12 || month < 1) return messages::kMoisEntre1Et12;
     const std::int32_t year = figures.Integer(dvnaa);
@@ -68,15 +73,12 @@ std::optional<std::string> Keyboard34::Tests(ExerciseFigures& figures) const {
     return std::nullopt;
 }
 
-void Keyboard34::WriteSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures Keyboard34::WriteSolution(SolutionRows& rows, ExerciseFigures& figures) {
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
-    WriteTaxExcludedVo(rows, figures, mtAquis);
-    rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + mtAquis.Text() + "*" +
+    const float voHt = WriteTaxExcludedVo(rows, figures, mtAquis).value;
+    rows << "NombreDeMoisDutilisation=(" + amoImobi.Text() + "*12)/(" + figures.Text(voHt) + "*" +
                 figures.Text(taux) + ")\r\n";
-    const float amortissement = figures.Float(amoImobi) * 12.0f;
-    const float base = taux * figures.Float(mtAquis);
-    const float h = amortissement / base;
+    const float h = MonthsFromCumAmo(figures.Float(amoImobi), taux, voHt);
     rows << "NombreDeMoisDutilisation = " + figures.Text(h) + ".\r\n";
 
     // Whole years off the months of use; exactly 12 months stay 12. The loop also stops once the
@@ -90,8 +92,9 @@ void Keyboard34::WriteSolution(ExerciseFigures& figures) {
         ++years;
     }
     const float month = (12.0f - rest) + 1.0f;
-    rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" +
-                WholeText(19 - years) + "\r\n";
+    const std::int64_t year = 19 - years;
+    rows << "Donc la date d'aquisition est :01/" + figures.Text(month) + "/" + WholeText(year) +
+                "\r\n";
     rows << kVoEgaleCumAmoPlusVnaRow;
     rows << "VNA = VO - CumAmo\r\n";
     rows << "VNA == VO-VO*Taux*nombredeMoisDutilisation/12\r\n";
@@ -108,6 +111,7 @@ void Keyboard34::WriteSolution(ExerciseFigures& figures) {
     rows << "Donc CumAMO = " + figures.Text(vo) + "-" + vnaImo.Text() + "\r\n";
     const float cumAmo = vo - figures.Float(vnaImo);
     rows << "CumAmo=" + figures.Text(cumAmo) + "\r\n";
+    return TwoAssetsFigures{month, year, vo};
 }
 
 }  // namespace amort

@@ -31,7 +31,7 @@ public:
 
 private:
     std::optional<std::string> Tests(ExerciseFigures& figures) const;
-    void WriteSolution(ExerciseFigures& figures);
+    SolutionFigures WriteSolution(SolutionRows& rows, ExerciseFigures& figures);
 };
 
 }  // namespace amort

@@ -31,7 +31,8 @@ void Keyboard4::Verification() {
 
 void Keyboard4::Resultat() {
     ExerciseFigures figures(Numbers());
-    WriteSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteSolution(rows, figures);
 }
 
 std::int64_t Keyboard4::MonthsThrough(ExerciseFigures& figures, const InputRef& month,
@@ -80,8 +81,7 @@ std::optional<std::string> Keyboard4::Tests(ExerciseFigures& figures) const {
     return std::nullopt;
 }
 
-void Keyboard4::WriteSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures Keyboard4::WriteSolution(SolutionRows& rows, ExerciseFigures& figures) {
     const float taux = WriteTaux(rows, figures, dureeAnnee, "  ");
     rows << kVoEgaleCumAmoPlusVnaRow;
     rows << "  VO = VNA + VO*Taux*nombredeMoisDutilisation/12\r\n";
@@ -99,9 +99,9 @@ void Keyboard4::WriteSolution(ExerciseFigures& figures) {
     const std::int64_t n2 = MonthsThrough(figures, mVendus, aVendus);
     rows << Period(mVendus, aVendus) + ": Nombre de mois est " + WholeText(n2) + ".\r\n";
     rows << CalculeCumAmoRow("  ", " ");
-    const float vna =
+    const StageFigures sale =
         WriteStage(rows, figures, {"  ", "", kDoncVna, n2, taux}, figures.Text(vo), vo);
-    WriteSaleResult(rows, figures, "  ", mtVendus, vna);
+    return WriteSaleResult(rows, figures, "  ", mtVendus, n2, sale);
 }
 
 }  // namespace amort

@@ -10,6 +10,8 @@
 
 namespace amort {
 
+class SolutionRows;
+
 // The exercise on the sale of an asset whose original value is not given: it is recovered from
 // the net book value at the end of an intermediate month, then the net book value at the sale
 // date and the result of the sale follow. Keeps no state between presses.
@@ -33,7 +35,7 @@ public:
 
 private:
     std::optional<std::string> Tests(ExerciseFigures& figures) const;
-    void WriteSolution(ExerciseFigures& figures);
+    SolutionFigures WriteSolution(SolutionRows& rows, ExerciseFigures& figures);
     // Months from the first day of the acquisition month through the last day of month/year.
     std::int64_t MonthsThrough(ExerciseFigures& figures, const InputRef& month,
                                const InputRef& year) const;

@@ -35,15 +35,17 @@ void KeyboardInput::Verification2() {
 
 void KeyboardInput::Resultat() {
     ExerciseFigures figures(Numbers());
-    WriteSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteSolution(rows, figures);
 }
 
 void KeyboardInput::Resultat2() {
     ExerciseFigures figures(Numbers());
-    WriteTaxIncludedSolution(figures);
+    SolutionRows rows(views.resultatExercice);
+    WriteTaxIncludedSolution(rows, figures);
 }
 
-void KeyboardInput::Check(void (KeyboardInput::*solution)(ExerciseFigures&)) {
+void KeyboardInput::Check(Solution solution) {
     RunCheck(world(), views, {dam, daa, dvm, dva, mtAquis, mtVente, dureeAnnee},
              std::bind_front(&KeyboardInput::Tests, this), std::bind_front(solution, this));
 }
@@ -79,26 +81,23 @@ std::int64_t KeyboardInput::WriteMonthsToSale(SolutionRows& rows, ExerciseFigure
     return months;
 }
 
-void KeyboardInput::WriteSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures KeyboardInput::WriteSolution(SolutionRows& rows, ExerciseFigures& figures) {
     const std::int64_t n = WriteMonthsToSale(rows, figures);
     rows << CalculeCumAmoRow("", "");
     rows << "-Taux = 1/Nombre d'annee = 1/" + dureeAnnee.Text() + "\r\n";
     const float taux = 1.0f / figures.Float(dureeAnnee);
     // The purchase amount is the original value, shown as typed.
-    const float vna = WriteStage(rows, figures, {"", "-", kDoncVna, n, taux}, mtAquis);
-    WriteSaleResult(rows, figures, "", mtVente, vna);
+    const StageFigures stage = WriteStage(rows, figures, {"", "-", kDoncVna, n, taux}, mtAquis);
+    return WriteSaleResult(rows, figures, "", mtVente, n, stage);
 }
 
-void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
-    SolutionRows rows(views.resultatExercice);
+SolutionFigures KeyboardInput::WriteTaxIncludedSolution(SolutionRows& rows,
+                                                        ExerciseFigures& figures) {
     const float taux = WriteTaux(rows, figures, dureeAnnee, "");
-    WriteTaxExcludedVo(rows, figures, mtAquis);
     // The original value excluding tax is carried as its text, and every figure after it starts
     // from that text read back, so what is shown is what is used.
-    const std::string voText = figures.Text(figures.Float(mtAquis) / 1.2f);
-    const float vo = figures.Float(voText);
-    rows << "VO = " + figures.Text(vo) + "\r\n";
+    const TaxExcludedVo vo = WriteTaxExcludedVo(rows, figures, mtAquis);
+    const std::string& voText = vo.text;
 
     rows << CalculeCumAmoRow("", "");
     // From the first day of the acquisition month through 31 December of the following year.
@@ -106,13 +105,14 @@ void KeyboardInput::WriteTaxIncludedSolution(ExerciseFigures& figures) {
     rows << "Du: 01/" + dam.Text() + "/" + daa.Text() + ", Au: 31/12/" +
                 WholeText(std::int64_t{figures.Integer(daa)} + 1) + ": Nombre de mois est " +
                 WholeText(n1) + ".\r\n";
-    WriteStage(rows, figures, {"", "", "3-VNA = VO-CumAmo", n1, taux}, voText, vo);
+    WriteStage(rows, figures, {"", "", "3-VNA = VO-CumAmo", n1, taux}, voText, vo.value);
 
     rows << kVnaDeLaDateDeVenteRow;
     const std::int64_t n2 = WriteMonthsToSale(rows, figures);
     rows << CalculeCumAmoRow("", "");
-    const float vna2 = WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo);
-    WriteSaleResult(rows, figures, "", mtVente, vna2);
+    const StageFigures sale =
+        WriteStage(rows, figures, {"", "", kDoncVna, n2, taux}, voText, vo.value);
+    return WriteSaleResult(rows, figures, "", mtVente, n2, sale);
 }
 
 }  // namespace amort

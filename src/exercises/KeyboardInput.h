@@ -34,10 +34,11 @@ public:
     ExerciseViews views;  // textError, resultatExercice, image, exercice
 
 private:
-    void Check(void (KeyboardInput::*solution)(ExerciseFigures&));
+    using Solution = SolutionFigures (KeyboardInput::*)(SolutionRows&, ExerciseFigures&);
+    void Check(Solution solution);
     std::optional<std::string> Tests(ExerciseFigures& figures) const;
-    void WriteSolution(ExerciseFigures& figures);
-    void WriteTaxIncludedSolution(ExerciseFigures& figures);
+    SolutionFigures WriteSolution(SolutionRows& rows, ExerciseFigures& figures);
+    SolutionFigures WriteTaxIncludedSolution(SolutionRows& rows, ExerciseFigures& figures);
     // "Du: 01/<acquisition>, Au: 31/<sale>: Nombre de mois est <N>." with N the months from the
     // first day of the acquisition month through the last day of the sale month, 0 when the sale
     // year is not after the acquisition year; returns N.

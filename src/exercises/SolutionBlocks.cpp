@@ -12,8 +12,9 @@ float LinearCumAmo(float taux, float vo, std::int64_t months) {
 }
 
 template <class ReadVo>
-float WriteStageRows(SolutionRows& rows, ExerciseFigures& figures, const DepreciationStage& stage,
-                     std::string_view voShown, ReadVo readVo) {
+StageFigures WriteStageRows(SolutionRows& rows, ExerciseFigures& figures,
+                            const DepreciationStage& stage, std::string_view voShown,
+                            ReadVo readVo) {
     const std::string indent(stage.indent);
     rows << indent + std::string(stage.formulaMark) + "CumAmo = " + std::string(voShown) + "x" +
                 WholeText(stage.months) + "x" + figures.Text(stage.taux) + "/12 \r\n";
@@ -24,7 +25,7 @@ float WriteStageRows(SolutionRows& rows, ExerciseFigures& figures, const Depreci
     rows << indent + "VNA = " + std::string(voShown) + "-" + figures.Text(cumAmo) + "\r\n";
     const float vna = vo - cumAmo;
     rows << indent + "VNA = " + figures.Text(vna) + "\r\n";
-    return vna;
+    return {vo, cumAmo, vna};
 }
 }  // namespace
 
@@ -36,10 +37,27 @@ float WriteTaux(SolutionRows& rows, ExerciseFigures& figures, const InputRef& du
     return taux;
 }
 
-void WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures, const InputRef& mtAquis) {
+TaxExcludedVo TaxExcluded(float amount, const NumberFormat& numbers) {
+    TaxExcludedVo vo;
+    vo.text = FloatText(amount / 1.2f, numbers);
+    vo.value = FloatParse(vo.text, numbers);
+    return vo;
+}
+
+TaxExcludedVo WriteTaxExcludedVo(SolutionRows& rows, ExerciseFigures& figures,
+                                 const InputRef& mtAquis) {
     rows << "2-Pour calculer le CUM AMO,le montant d'aquisition doit etre HT.\r\n";
     rows << "Donc VO = MT D'aquisition/1.2\r\n";
     rows << "VO = " + IntegerText(figures.Integer(mtAquis)) + "/1.2\r\n";
+    TaxExcludedVo vo = TaxExcluded(figures.Float(mtAquis), figures.Numbers());
+    rows << "VO = " + figures.Text(vo.value) + "\r\n";
+    return vo;
+}
+
+float MonthsFromCumAmo(float cumAmo, float taux, float vo) {
+    const float amortissement = cumAmo * 12.0f;
+    const float base = taux * vo;
+    return amortissement / base;
 }
 
 float WriteVoFromVna(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,
@@ -61,24 +79,27 @@ std::string CalculeCumAmoRow(std::string_view indent, std::string_view formulaIn
            "CumAmo = (VO)x(NombreDeMoisDutilisation)x(Taux)/12\r\n";
 }
 
-float WriteStage(SolutionRows& rows, ExerciseFigures& figures, const DepreciationStage& stage,
-                 std::string_view voShown, float vo) {
+StageFigures WriteStage(SolutionRows& rows, ExerciseFigures& figures,
+                        const DepreciationStage& stage, std::string_view voShown, float vo) {
     return WriteStageRows(rows, figures, stage, voShown, [vo] { return vo; });
 }
 
-float WriteStage(SolutionRows& rows, ExerciseFigures& figures, const DepreciationStage& stage,
-                 const InputRef& typedVo) {
+StageFigures WriteStage(SolutionRows& rows, ExerciseFigures& figures,
+                        const DepreciationStage& stage, const InputRef& typedVo) {
     const std::string shown = typedVo.Text();
     return WriteStageRows(rows, figures, stage, shown, [&] { return figures.Float(typedVo); });
 }
 
-void WriteSaleResult(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,
-                     const InputRef& salePrice, float vna) {
+SaleFigures WriteSaleResult(SolutionRows& rows, ExerciseFigures& figures, std::string_view indent,
+                            const InputRef& salePrice, std::int64_t months,
+                            const StageFigures& stage) {
     const std::string lead(indent);
     rows << lead + "-Le resultat = Prix De Vente-VNA\r\n";
-    const float result = figures.Float(salePrice) - vna;
-    rows << lead + "Le resultat=" + salePrice.Text() + "-" + figures.Text(vna) + "=" +
+    const float price = figures.Float(salePrice);
+    const float result = price - stage.vna;
+    rows << lead + "Le resultat=" + salePrice.Text() + "-" + figures.Text(stage.vna) + "=" +
                 figures.Text(result);
+    return {months, stage.vo, stage.cumAmo, stage.vna, price, result};
 }
 
 }  // namespace amort

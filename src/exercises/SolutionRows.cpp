@@ -3,12 +3,15 @@
 namespace amort {
 
 SolutionRows& SolutionRows::operator<<(std::string_view row) {
-    if (first_) {
+    if (text_ != nullptr) {
+        if (first_) text_->clear();
+        text_->append(row);
+    } else if (first_) {
         label_.SetText(std::string(row));
-        first_ = false;
     } else {
         label_.Append(row);
     }
+    first_ = false;
     return *this;
 }
 

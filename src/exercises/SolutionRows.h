@@ -13,10 +13,13 @@ namespace amort {
 class SolutionRows {
 public:
     explicit SolutionRows(LabelRef label) : label_(std::move(label)) {}
+    // The rows go into `text` instead, a solution worked out before anything is shown.
+    explicit SolutionRows(std::string& text) : text_(&text) {}
     SolutionRows& operator<<(std::string_view row);
 
 private:
     LabelRef label_;
+    std::string* text_ = nullptr;
     bool first_ = true;
 };
 

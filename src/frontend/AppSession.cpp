@@ -19,7 +19,8 @@ AppSession::AppSession()
     : numbers_(DeviceNumberFormat()),
       ads_(reachability_),
       diagnostics_(kEchoDiagnostics),
-      world_(Services{&reachability_, &log_, &ads_, &numbers_, &documents_}, &diagnostics_) {
+      world_(Services{&reachability_, &log_, &ads_, &numbers_, &documents_, &progress_},
+             &diagnostics_) {
     RegisterScreens(world_);
     world_.LoadScreen(kFirstScreen);
     window_ = std::make_unique<MainWindow>(world_, numbers_, &ads_);

@@ -4,6 +4,7 @@
 
 #include "frontend/DeviceDocuments.h"
 #include "frontend/DeviceReachability.h"
+#include "frontend/SettingsProgressStore.h"
 #include "frontend/StandInAdService.h"
 #include "frontend/StderrLog.h"
 #include "platform/Diagnostics.h"
@@ -38,6 +39,7 @@ public:
     NumberFormat& numbers() { return numbers_; }
     StderrLog& log() { return log_; }
     DeviceDocuments& documents() { return documents_; }
+    SettingsProgressStore& progress() { return progress_; }
 
     static constexpr const char* kFirstScreen = "Splash";
 
@@ -47,6 +49,7 @@ private:
     NumberFormat numbers_;
     StandInAdService ads_;
     DeviceDocuments documents_;
+    SettingsProgressStore progress_;
     Diagnostics diagnostics_;
     World world_;
     std::unique_ptr<MainWindow> window_;

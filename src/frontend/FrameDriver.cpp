@@ -1,6 +1,10 @@
 #include "frontend/FrameDriver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 
 #include "frontend/MainWindow.h"
 
@@ -22,11 +26,20 @@ FrameDriver::FrameDriver(World& world, MainWindow& window, Clock clock)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { RunDue(); });
+    if (std::array<int, 2> ends{}; pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+        wakeRead_ = ends[0];
+        wakeWrite_ = ends[1];
+        wakeNotifier_ = new QSocketNotifier(wakeRead_, QSocketNotifier::Read, this);
+        QObject::connect(wakeNotifier_, &QSocketNotifier::activated, this, [this] { Woken(); });
+    }
     world_.SetInputObserver(this);
 }
 
 FrameDriver::~FrameDriver() {
     world_.SetInputObserver(nullptr);
+    delete wakeNotifier_;
+    if (wakeRead_ >= 0) close(wakeRead_);
+    if (wakeWrite_ >= 0) close(wakeWrite_);
 }
 
 void FrameDriver::Start() {
@@ -50,14 +63,19 @@ Ticks FrameDriver::TicksBetween(qint64 fromNanoseconds, qint64 toNanoseconds) {
 }
 
 void FrameDriver::Wake() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!running_) return;
-            wakeAsked_ = true;
-            Plan();
-        },
-        Qt::QueuedConnection);
+    if (wakeWrite_ < 0) return;
+    const char byte = 1;
+    // A full pipe already holds a wake that has not been seen: nothing is lost.
+    [[maybe_unused]] const ssize_t written = write(wakeWrite_, &byte, 1);
+}
+
+void FrameDriver::Woken() {
+    std::array<char, 64> drained{};
+    while (read(wakeRead_, drained.data(), drained.size()) > 0) {
+    }
+    if (!running_) return;
+    wakeAsked_ = true;
+    Plan();
 }
 
 void FrameDriver::CatchUp() {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -38,7 +39,8 @@ public:
     void Start();
     void Stop();
     // From any thread (the ad service's): what the window shows may have changed; a frame runs
-    // soon on the main thread.
+    // soon on the main thread. Async-signal-safe: one byte into a pipe the main thread watches,
+    // so nothing allocated on the calling thread crosses to the main one.
     void Wake();
     // On the main thread, just before the reachability the model reads changes.
     void ReachabilityChanging();
@@ -60,12 +62,16 @@ private:
     // Brings the model to the time measured now.
     void CatchUp();
     void Plan();
+    void Woken();
 
     World& world_;
     MainWindow& window_;
     Clock clock_;
     QElapsedTimer elapsed_;
     QTimer timer_;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    QSocketNotifier* wakeNotifier_ = nullptr;
     bool running_ = false;
     bool wakeAsked_ = false;
     qint64 lastNanoseconds_ = 0;

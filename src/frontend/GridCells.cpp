@@ -1,21 +1,18 @@
 #include "frontend/GridCells.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "frontend/ElementLook.h"
+#include "platform/LineBreaks.h"
 #include "platform/World.h"
 
 namespace amort::frontend {
 
 namespace {
 
-// A figure marked as the plan's end ("-0.00003051758=0") shows the mark on a line of its own,
-// which its row has anyway for the period: the column stays as narrow as its figures.
+// A figure marked as the plan's end shows the mark on a line of its own (platform/LineBreaks.h).
 QString CellText(const std::string& text) {
-    QString shown = DisplayText(text);
-    static const QRegularExpression kMark(QStringLiteral("(?<=\\S)="));
-    return shown.replace(kMark, QStringLiteral("\n="));
+    return DisplayText(CellLines(text));
 }
 
 std::optional<QColor> DrawnColour(const Rgba& colour) {

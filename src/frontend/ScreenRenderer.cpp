@@ -198,7 +198,11 @@ void ScreenRenderer::Rebuild() {
     bound_.clear();
     // Sync never runs inside a widget's own signal, so the old screen can go at once.
     delete page_;
-    page_ = new QWidget;
+    // The page is a child of the screen area from the start, hidden until it is whole: a page
+    // built apart and attached afterwards has every widget's style sheet matched a second time
+    // (the reparenting restyles the whole tree), and each scroll area's content measured again.
+    page_ = new QWidget(this);
+    page_->hide();
     page_->setObjectName(QStringLiteral("page"));
     Slot root;
     root.widget = page_;
@@ -323,7 +327,6 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
             auto* content = new QWidget;
             content->setObjectName(QString::fromStdString(object.name) +
                                    QStringLiteral(".content"));
-            content->setProperty("panelRole", RoleName(object.role));
             asSlot->widget = content;
             if (nested) {
                 asSlot->box = Box(content, false, container->spacing);
@@ -463,11 +466,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         asSlot->box = Box(widget, false, 8);
     }
     widget->setObjectName(QString::fromStdString(object.name));
-    // Containers and panels carry their role apart from the elements', so that a heading bar and
-    // a heading label are styled apart.
+    // Elements carry their role for the style sheet; containers and panels are styled by name.
     const bool box =
         bound.kind == Kind::Container || bound.kind == Kind::Panel || bound.kind == Kind::Table;
-    widget->setProperty(box ? "panelRole" : "role", RoleName(object.role));
+    if (!box) widget->setProperty("role", RoleName(object.role));
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
     return widget;

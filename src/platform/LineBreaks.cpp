@@ -8,6 +8,10 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::string_view kOpenQuote = "\xC2\xAB";   // «
 constexpr std::string_view kCloseQuote = "\xC2\xBB";  // »
 
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 bool EndsWith(std::string_view text, std::size_t end, std::string_view piece) {
     return end >= piece.size() && text.substr(end - piece.size(), piece.size()) == piece;
 }
@@ -33,6 +37,17 @@ std::string WithNoBreakSpaces(std::string_view text) {
         } else {
             out += ' ';
         }
+    }
+    return out;
+}
+
+std::string CellLines(std::string_view text) {
+    const std::string spaced = WithNoBreakSpaces(text);
+    std::string out;
+    out.reserve(spaced.size() + 2);
+    for (std::size_t i = 0; i < spaced.size(); ++i) {
+        if (spaced[i] == '=' && i > 0 && !IsAsciiSpace(spaced[i - 1])) out += '\n';
+        out += spaced[i];
     }
     return out;
 }

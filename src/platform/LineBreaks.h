@@ -11,4 +11,9 @@ namespace amort {
 // text.
 std::string WithNoBreakSpaces(std::string_view text);
 
+// A table cell's text as a front end lays it out: as WithNoBreakSpaces, and a plan's end mark
+// ("=0" right after the last VNA, "-0.00003051758=0") on a line of its own, which its row has
+// anyway for the period, so that the column stays as narrow as its figures.
+std::string CellLines(std::string_view text);
+
 }  // namespace amort

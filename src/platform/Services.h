@@ -4,6 +4,7 @@
 #include "platform/Documents.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformLog.h"
+#include "platform/ProgressStore.h"
 #include "platform/Reachability.h"
 
 namespace amort {
@@ -15,6 +16,7 @@ struct Services {
     AdService* ads = nullptr;
     const NumberFormat* numbers = nullptr;
     DocumentService* documents = nullptr;
+    ProgressStore* progress = nullptr;  // none: nothing is kept
 };
 
 }  // namespace amort

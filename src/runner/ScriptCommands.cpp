@@ -8,6 +8,8 @@
 #include <optional>
 #include <ostream>
 
+#include "exercises/ExercisePractice.h"
+#include "exercises/StatementGenerator.h"
 #include "platform/NumberText.h"
 #include "runner/OutputFile.h"
 #include "runner/ScriptInput.h"
@@ -216,6 +218,18 @@ void ScriptCommands::Execute(const std::string& line, std::ostream& out) {
     } else if (command == "idle") {
         if (rest != "skip" && rest != "run") throw BadLine("idle takes skip or run");
         skipIdle_ = rest == "skip";
+    } else if (command == "statement") {
+        int number = -1;
+        const auto* end = rest.data() + rest.size();
+        auto [ptr, ec] = std::from_chars(rest.data(), end, number);
+        if (ec != std::errc() || ptr != end || number < 0 || number > kLastStatementNumber) {
+            throw BadLine("statement takes a number from 0 to " +
+                          std::to_string(kLastStatementNumber));
+        }
+        ExercisePractice* practice = ExercisePractice::OnScreen(world_);
+        if (practice == nullptr) throw BadLine("no exercise on the screen");
+        world_.Guarded("statement " + rest, [&] { practice->ShowStatement(number); });
+        world_.RunFrame(kFrame);
     } else if (command == "dump") {
         if (!rest.empty()) throw BadLine("dump takes nothing");
         out << device_.Dump() << '\n';
@@ -259,6 +273,16 @@ std::string DumpWorld(World& world, const std::vector<std::string>& log, std::st
     dump["ads"] = Json{{"banner", std::string(banner)},
                        {"interstitial", std::string(interstitial)},
                        {"loaded", loaded}};
+    // On an exercise screen: the statement shown and the figures its fields take from it.
+    if (const ExercisePractice* practice = ExercisePractice::OnScreen(world)) {
+        Json figures = Json::object();
+        for (const StatementFigure& figure : StatementFigures(practice->Current())) {
+            figures[figure.field] = figure.text;
+        }
+        dump["statement"] = Json{{"exercise", practice->exercise},
+                                 {"number", practice->Number()},
+                                 {"figures", std::move(figures)}};
+    }
     // A field can hold any bytes the runner typed; invalid UTF-8 shows as U+FFFD instead of
     // failing the dump.
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);

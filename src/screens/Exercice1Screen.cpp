@@ -1,4 +1,3 @@
-#include "exercises/ExerciseStatements.h"
 #include "exercises/KeyboardInput.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -8,8 +7,8 @@ namespace amort::screens {
 // Result of a sale: months of use, accumulated depreciation and net book value at the sale date.
 void DefineExercice1(ScreenBuilder& b) {
     using K = KeyboardInput;
-    const ExerciseTexts texts{"Exercice 1 : résultat de cession", StatementLines(kSaleStatement),
-                              "KeyboardInput.Verification"};
+    const ExerciseTexts texts{
+        "Exercice 1 : résultat de cession", 1, "KeyboardInput.Verification", {kSaleResultAnswer}};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

@@ -1,4 +1,3 @@
-#include "exercises/ExerciseStatements.h"
 #include "exercises/KeyboardInput.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -10,8 +9,9 @@ namespace amort::screens {
 void DefineExercice2(ScreenBuilder& b) {
     using K = KeyboardInput;
     const ExerciseTexts texts{"Exercice 2 : cession d'un bien acheté TTC",
-                              StatementLines(kTaxIncludedSaleStatement),
-                              "KeyboardInput.Verification2"};
+                              2,
+                              "KeyboardInput.Verification2",
+                              {kSaleResultAnswer}};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

@@ -1,4 +1,3 @@
-#include "exercises/ExerciseStatements.h"
 #include "exercises/Keyboard4.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -10,7 +9,9 @@ namespace amort::screens {
 void DefineExercice3(ScreenBuilder& b) {
     using K = Keyboard4;
     const ExerciseTexts texts{"Exercice 3 : VO retrouvée et résultat de cession",
-                              StatementLines(kDatedVnaStatement), "Keyboard4.Verification"};
+                              3,
+                              "Keyboard4.Verification",
+                              {kSaleResultAnswer}};
     BuildExercise<K>(
         b, texts,
         {{"acquisition",

@@ -1,4 +1,3 @@
-#include "exercises/ExerciseStatements.h"
 #include "exercises/Keyboard34.h"
 #include "screens/ExerciseLayout.h"
 #include "screens/Screens.h"
@@ -9,8 +8,12 @@ namespace amort::screens {
 // the original value of the other from its net book value. The last exercise of the run.
 void DefineExercice4(ScreenBuilder& b) {
     using K = Keyboard34;
-    ExerciseTexts texts{"Exercice 4 : retrouver la date et la VO",
-                        StatementLines(kTwoAssetsStatement), "Keyboard34.Verification"};
+    ExerciseTexts texts{
+        "Exercice 4 : retrouver la date et la VO",
+        4,
+        "Keyboard34.Verification",
+        {{"reponseDate", "Date d'acquisition de la machine", AnswerKind::Date, "JJ/MM/AA"},
+         {"reponseVo", "VO du mobilier de bureau"}}};
     texts.last = true;
     BuildExercise<K>(
         b, texts,

@@ -1,3 +1,4 @@
+#include "exercises/ExerciseList.h"
 #include "screens/Common.h"
 #include "screens/Screens.h"
 
@@ -5,30 +6,36 @@ namespace amort::screens {
 
 namespace {
 
-void Exercise(ScreenBuilder& b, ObjectId parent, const std::string& name, const std::string& title,
-              const std::string& text) {
+// One exercise of the list: its title and summary, its status, and a button that opens it.
+void Exercise(ScreenBuilder& b, ObjectId parent, ExerciseList& list, int number,
+              const std::string& title, const std::string& text) {
+    const std::string name = "exercice" + std::to_string(number);
     b.Label(name + ".titre", parent, title, StyleRole::Heading);
     b.Label(name, parent, text);
+    list.statut.push_back(b.LabelAt(b.Label(name + ".statut", parent, "", StyleRole::Caption)));
+    b.Button(parent, "PageLoad.LoadExercice" + std::to_string(number), "Ouvrir l'exercice",
+             StyleRole::SecondaryButton);
 }
 
 }  // namespace
 
 // The start of the exercise run: the exercises follow this screen in build order, so the button
-// moves to the next screen.
+// moves to the next screen; each one also opens directly from the list, with its status.
 void DefineExercicesForAll(ScreenBuilder& b) {
     const ScreenFrame frame = BeginScreen(b, "Exercices corrigés");
+    ExerciseList& list = b.Add<ExerciseList>(b.Panel("ExerciseList", frame.root));
     b.Label("intro", frame.body,
             "Quatre exercices d'entraînement, dans l'ordre. Pour chacun, lisez l'énoncé, saisissez "
             "ses chiffres puis vérifiez : la correction détaillée s'affiche étape par étape.");
-    Exercise(b, frame.body, "exercice1", "Exercice 1 : résultat de cession",
+    Exercise(b, frame.body, list, 1, "Exercice 1 : résultat de cession",
              "Compter les mois d'utilisation jusqu'à la cession, calculer le cumul des "
              "amortissements, la VNA et le résultat de cession (prix de vente − VNA).");
-    Exercise(b, frame.body, "exercice2", "Exercice 2 : bien acheté TTC",
+    Exercise(b, frame.body, list, 2, "Exercice 2 : bien acheté TTC",
              "Le même raisonnement, en passant d'abord du montant TTC au montant HT (TTC ÷ 1,2).");
-    Exercise(b, frame.body, "exercice3", "Exercice 3 : retrouver la VO",
+    Exercise(b, frame.body, list, 3, "Exercice 3 : retrouver la VO",
              "Retrouver la valeur d'origine à partir d'une VNA connue à une date donnée, puis "
              "calculer le résultat de cession.");
-    Exercise(b, frame.body, "exercice4", "Exercice 4 : retrouver la date et la VO",
+    Exercise(b, frame.body, list, 4, "Exercice 4 : retrouver la date et la VO",
              "Retrouver la date d'acquisition d'un bien à partir de son cumul d'amortissements, et "
              "la valeur d'origine d'un autre à partir de sa VNA.");
     b.Label("conseil", frame.body,
@@ -38,6 +45,20 @@ void DefineExercicesForAll(ScreenBuilder& b) {
     const ObjectId start =
         b.Button(frame.body, "PageLoad.LoadNextExercice", "Commencer les exercices");
     b.ElementOf<ButtonElement>(start).duty = ButtonDuty::Main;
+
+    // Clearing the progress asks first.
+    b.Button(frame.body, "ExerciseList.ResetProgress", "Réinitialiser ma progression",
+             StyleRole::SecondaryButton);
+    const ObjectId confirmation = b.Container("confirmation", frame.body, Layout::Column);
+    b.Hide(confirmation);
+    b.Label("confirmation.question", confirmation,
+            "Effacer la progression des quatre exercices ? Les statuts repartent à « à faire ».");
+    b.Button(confirmation, "ExerciseList.ConfirmReset", "Oui, effacer");
+    b.Button(confirmation, "ExerciseList.CancelReset", "Annuler", StyleRole::SecondaryButton);
+    list.confirmation = b.PanelAt(confirmation);
+    const ObjectId message = b.Label("progression.message", frame.body, "", StyleRole::Caption);
+    b.ElementOf<LabelElement>(message).announcement = Announcement::Polite;
+    list.message = b.LabelAt(message);
 }
 
 }  // namespace amort::screens

@@ -1,6 +1,27 @@
 #include "screens/ExerciseLayout.h"
 
+#include "exercises/StatementGenerator.h"
+#include "platform/NumberText.h"
+
 namespace amort::screens {
+
+namespace {
+
+// The statement's paragraphs and number under `prefix` ("enonce", "rappel"), bound to `lines` and
+// `number` of the practice.
+void StatementLabels(ScreenBuilder& b, ObjectId parent, const std::string& prefix,
+                     const std::vector<std::string>& paragraphs, std::vector<LabelRef>& lines,
+                     LabelRef& number) {
+    b.Label(prefix + ".titre", parent, "Énoncé", StyleRole::Heading);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        lines.push_back(
+            b.LabelAt(b.Label(prefix + "." + std::to_string(i + 1), parent, paragraphs[i])));
+    }
+    number =
+        b.LabelAt(b.Label(prefix + ".numero", parent, StatementNumberText(0), StyleRole::Caption));
+}
+
+}  // namespace
 
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     // "Exercice 3 : VO retrouvée et résultat de cession" is headed "Exercice 3".
@@ -10,13 +31,43 @@ ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts) {
     view.body = frame.body;
     // The component is named after its class, the part of the check action before the dot.
     view.component = b.Panel(texts.checkAction.substr(0, texts.checkAction.find('.')), frame.root);
+    ExercisePractice& practice =
+        b.Add<ExercisePractice>(b.Panel("ExercisePractice", frame.root, ExercisePractice::kTag));
+    view.practice = &practice;
+    practice.exercise = texts.number;
+    practice.component = view.component;
+    practice.checkAction = texts.checkAction;
+    b.Label("position", view.body,
+            "Exercice " + IntegerText(texts.number) + " sur " + IntegerText(kExerciseCount),
+            StyleRole::Caption);
 
     view.exercice = b.Container("exercice", view.body, Layout::Column);
     const ObjectId statement = b.Container("enonce", view.exercice, Layout::Column);
-    b.Label("enonce.titre", statement, "Énoncé", StyleRole::Heading);
-    for (std::size_t i = 0; i < texts.statement.size(); ++i) {
-        b.Label("enonce." + std::to_string(i + 1), statement, texts.statement[i]);
-    }
+    StatementLabels(b, statement, "enonce", StatementLines(DrawStatement(texts.number, 0)),
+                    practice.enonce, practice.numero);
+
+    // Figures of its own for the student, or the class's statement by its number, which opens
+    // only when asked for: before the fields, so that the last field of the page is the answer
+    // (Enter in it checks it), and short, so that the fields stay near the statement.
+    const ObjectId choice = b.Container("choixEnonce", view.exercice, Layout::Column);
+    const ObjectId buttons = b.Container("choixEnonce.boutons", choice, Layout::Row);
+    b.Button(buttons, "ExercisePractice.NewStatement", "Nouvel énoncé", StyleRole::SecondaryButton);
+    b.Button(buttons, "ExercisePractice.OpenChoice", "Choisir un énoncé",
+             StyleRole::SecondaryButton);
+    const ObjectId byNumber = b.Container("choixEnonce.numero", choice, Layout::Column);
+    b.Hide(byNumber);
+    practice.choix = b.PanelAt(byNumber);
+    const ObjectId number =
+        CaptionedInput(b, byNumber, "numeroEnonce", "Numéro de l'énoncé (celui de la classe)",
+                       ContentType::Integer, /*signAllowed=*/false, 5);
+    b.ElementOf<InputElement>(number).placeholder = "0 à 99999";
+    practice.numeroEnonce = b.InputAt(number);
+    b.Button(byNumber, "ExercisePractice.ChooseStatement", "Afficher cet énoncé",
+             StyleRole::SecondaryButton);
+    const ObjectId numberMessage = b.Label("numeroEnonce.message", byNumber, "", StyleRole::Error);
+    b.ElementOf<LabelElement>(numberMessage).announcement = Announcement::Alert;
+    practice.numeroMessage = b.LabelAt(numberMessage);
+
     view.fields = b.Container("donnees", view.exercice, Layout::Column);
     b.Label("donnees.titre", view.fields, "Vos données", StyleRole::Heading);
     b.Label("donnees.aide", view.fields,
@@ -33,18 +84,47 @@ ObjectId FieldGroup(ScreenBuilder& b, const ExerciseView& view, const std::strin
 }
 
 void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& texts) {
-    const ObjectId check =
-        b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
-    b.ElementOf<ButtonElement>(check).duty = ButtonDuty::Main;
+    ExercisePractice& practice = *view.practice;
+    // Any separator: the answer field takes free text and reads either.
+    const ObjectId answer = b.Container("reponse", view.exercice, Layout::Column);
+    b.Label("reponse.titre", answer, "Votre réponse", StyleRole::Heading);
+    b.Label("reponse.aide", answer,
+            "Faites le calcul vous-même, puis saisissez votre résultat : s'il est juste, la "
+            "correction s'affiche.",
+            StyleRole::Caption);
+    for (const AnswerFieldText& field : texts.answers) {
+        const ObjectId input =
+            CaptionedInput(b, answer, field.name, field.caption, ContentType::Text, true, 16);
+        b.ElementOf<InputElement>(input).placeholder = field.placeholder;
+        practice.reponses.push_back({b.InputAt(input), field.kind});
+    }
+    // Enter in the answer checks it.
+    const ObjectId checkAnswer =
+        b.Button(answer, "ExercisePractice.CheckAnswer", "Vérifier ma réponse");
+    b.ElementOf<ButtonElement>(checkAnswer).duty = ButtonDuty::Main;
+    const ObjectId showCorrection = b.Button(answer, "ExercisePractice.ShowCorrection",
+                                             "Voir la correction", StyleRole::SecondaryButton);
+    b.Hide(showCorrection);
+    practice.voirCorrection = b.PanelAt(showCorrection);
+
+    b.Button(view.exercice, texts.checkAction, "Vérifier et voir la correction");
 
     view.textError = b.Label("textError", view.body, "", StyleRole::Error);
     b.ElementOf<LabelElement>(view.textError).announcement = Announcement::Alert;
+    const ObjectId feedback = b.Label("reponseMessage", view.body, "");
+    b.ElementOf<LabelElement>(feedback).announcement = Announcement::Polite;
+    practice.reponseMessage = b.LabelAt(feedback);
 
     view.image = b.Container("image", view.body, Layout::Column);
     b.Hide(view.image);
+    // The statement stays in sight above its correction.
+    const ObjectId reminder = b.Container("rappel", view.image, Layout::Column);
+    StatementLabels(b, reminder, "rappel", StatementLines(DrawStatement(texts.number, 0)),
+                    practice.rappel, practice.rappelNumero);
     b.Label("correction.titre", view.image, "Correction", StyleRole::Heading);
     const ObjectId scroll = b.Container("correction", view.image, Layout::Scroll);
     view.resultatExercice = b.Label("resultatExercice", scroll, "");
+    b.Button(view.image, "ExercisePractice.Restart", "Recommencer", StyleRole::SecondaryButton);
     // The header's button already leads to the menu on every screen, and a button is named after
     // its action: the last exercise offers no second one, only the note that the run is over.
     if (texts.last) {

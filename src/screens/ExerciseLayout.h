@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "exercises/ExercisePractice.h"
 #include "platform/ScreenBuilder.h"
 #include "screens/Common.h"
 
 namespace amort::screens {
 
-// The layout every exercise screen shares: the header, the panel `exercice` (statement, the
-// fields the user fills in from it, the check button), the error label `textError` under it, and
-// the panel `image` (hidden until a check succeeds) with the solution `resultatExercice` in a
-// scroll area and the way on.
+// The layout every exercise screen shares: the header, its place in the run, the panel
+// `exercice` (statement with the choice of another one, the fields the user fills in from it,
+// "Votre réponse", the check button), the error label `textError` and the answer's feedback under
+// it, and the panel `image` (hidden until a check succeeds) with the statement again, the
+// solution `resultatExercice` in a scroll area, "Recommencer" and the way on.
 
 // One input field of an exercise, bound to the component's field of the same name.
 template <class Component>
@@ -32,11 +34,23 @@ struct ExerciseFieldGroup {
     std::vector<ExerciseField<Component>> fields;
 };
 
+// One field of "Votre réponse": the final result, or one of them.
+struct AnswerFieldText {
+    const char* name;
+    const char* caption;
+    AnswerKind kind = AnswerKind::Amount;
+    const char* placeholder = "";
+};
+
+// The answer of the three sale exercises.
+inline constexpr AnswerFieldText kSaleResultAnswer{"reponseResultat", "Résultat de cession"};
+
 struct ExerciseTexts {
     std::string title;
-    std::vector<std::string> statement;  // paragraphs of the statement
-    std::string checkAction;             // "Class.Action" of the check button
-    bool last = false;                   // the last exercise leads back to the menu
+    int number = 1;           // its place in the run, 1 to 4; its statements are drawn by it
+    std::string checkAction;  // "Class.Action" of the check button
+    std::vector<AnswerFieldText> answers;
+    bool last = false;  // the last exercise leads back to the menu
 };
 
 // The objects the layout made that the component is bound to.
@@ -44,21 +58,22 @@ struct ExerciseView {
     ObjectId component;  // carries the exercise's behaviour
     ObjectId body;       // the screen's scroll body, which holds the rest
     ObjectId exercice;
-    ObjectId fields;  // where the field groups go, above the check button
+    ObjectId fields;  // where the field groups go, above "Votre réponse"
     ObjectId textError;
     ObjectId image;
     ObjectId resultatExercice;
+    ExercisePractice* practice = nullptr;  // while the screen is being built
 };
 
-// Header, statement and the field area; the check button and what follows come with
-// CloseExercise, so that the fields can be created in between.
+// Header, statement and the field area; "Votre réponse", the check button and what follows come
+// with CloseExercise, so that the fields can be created in between.
 ExerciseView OpenExercise(ScreenBuilder& b, const ExerciseTexts& texts);
 ObjectId FieldGroup(ScreenBuilder& b, const ExerciseView& view, const std::string& name,
                     const std::string& heading);
 void CloseExercise(ScreenBuilder& b, ExerciseView& view, const ExerciseTexts& texts);
 
 // Builds the whole screen around a new `Component`, binding its input fields, `textError`,
-// `resultatExercice`, `image` and `exercice`.
+// `resultatExercice`, `image` and `exercice`, and the screen's practice to the same.
 template <class Component>
 Component& BuildExercise(ScreenBuilder& b, const ExerciseTexts& texts,
                          std::initializer_list<ExerciseFieldGroup<Component>> groups) {
@@ -70,6 +85,7 @@ Component& BuildExercise(ScreenBuilder& b, const ExerciseTexts& texts,
             const ObjectId input =
                 CaptionedInput(b, box, field.name, field.caption, field.type, field.signAllowed);
             component.*(field.member) = b.InputAt(input);
+            view.practice->donnees.push_back(b.InputAt(input));
         }
     }
     CloseExercise(b, view, texts);
@@ -77,6 +93,7 @@ Component& BuildExercise(ScreenBuilder& b, const ExerciseTexts& texts,
                        .resultatExercice = b.LabelAt(view.resultatExercice),
                        .image = b.PanelAt(view.image),
                        .exercice = b.PanelAt(view.exercice)};
+    view.practice->views = component.views;
     return component;
 }
 

@@ -14,6 +14,10 @@ PageLoad::PageLoad() : Behaviour("PageLoad") {
     RegisterAction("Verification", [this] { Verification(); });
     RegisterAction("Verification2", [this] { Verification2(); });
     RegisterAction("LoadNextExercice", [this] { LoadNextExercice(); });
+    RegisterAction("LoadExercice1", [this] { LoadExercice1(); });
+    RegisterAction("LoadExercice2", [this] { LoadExercice2(); });
+    RegisterAction("LoadExercice3", [this] { LoadExercice3(); });
+    RegisterAction("LoadExercice4", [this] { LoadExercice4(); });
 }
 
 void PageLoad::ExercicePassePartout() {
@@ -51,6 +55,27 @@ void PageLoad::LoadNextExercice() {
     const int index = world().ActiveIndex();
     world().Single<AdmobManager>().RunVideoAds();
     world().LoadScreen(static_cast<std::int64_t>(index) + 1);
+}
+
+void PageLoad::LoadExercice(const char* screen) {
+    world().Single<AdmobManager>().RunVideoAds();
+    world().LoadScreen(screen);
+}
+
+void PageLoad::LoadExercice1() {
+    LoadExercice("Exercice1");
+}
+
+void PageLoad::LoadExercice2() {
+    LoadExercice("Exercice2");
+}
+
+void PageLoad::LoadExercice3() {
+    LoadExercice("Exercice3");
+}
+
+void PageLoad::LoadExercice4() {
+    LoadExercice("Exercice4");
 }
 
 }  // namespace amort

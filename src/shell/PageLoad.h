@@ -20,6 +20,15 @@ public:
     void Verification();
     void Verification2();
     void LoadNextExercice();
+    // Open one exercise of the run directly, with the same fresh interstitial as
+    // LoadNextExercice.
+    void LoadExercice1();
+    void LoadExercice2();
+    void LoadExercice3();
+    void LoadExercice4();
+
+private:
+    void LoadExercice(const char* screen);
 };
 
 }  // namespace amort

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "platform/LineBreaks.h"
 #include "platform/World.h"
 
 namespace amort::web {
@@ -58,6 +59,46 @@ const char* TypeName(ContentType type) {
     return "text";
 }
 
+const char* AnnouncementName(Announcement announcement) {
+    switch (announcement) {
+        case Announcement::Polite:
+            return "polite";
+        case Announcement::Alert:
+            return "alert";
+        case Announcement::None:
+            break;
+    }
+    return "";
+}
+
+const char* DutyName(ButtonDuty duty) {
+    switch (duty) {
+        case ButtonDuty::Main:
+            return "main";
+        case ButtonDuty::Back:
+            return "back";
+        case ButtonDuty::None:
+            break;
+    }
+    return "";
+}
+
+bool IsTable(const ScreenObject* object) {
+    const auto* grid = object != nullptr ? object->ElementAs<ContainerElement>() : nullptr;
+    return grid != nullptr && grid->layout == Layout::Grid && grid->table.has_value();
+}
+
+// A label's text as the page lays it out.
+std::string LaidOut(std::string_view text, bool cell) {
+    return cell ? CellLines(text) : WithNoBreakSpaces(text);
+}
+
+std::vector<bool> DrawnRows(const World& world, const TableCells& table) {
+    std::vector<bool> rows(table.rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = RowDrawn(world, table, r);
+    return rows;
+}
+
 }  // namespace
 
 bool ScreenMirror::Stale() const {
@@ -98,13 +139,25 @@ std::string ScreenMirror::Screen() {
             entry["columns"] = std::max(1, container->columns);
             entry["spacing"] = container->spacing;
             entry["stretch"] = container->stretch;
+            if (IsTable(&object)) {
+                bound.table = ReadTable(world_, id);
+                bound.rows = DrawnRows(world_, bound.table);
+                entry["table"] = {{"frozenColumns", container->table->frozenColumns},
+                                  {"labelColumns", container->table->labelColumns}};
+                entry["rows"] = bound.rows;
+            }
         } else if (const auto* label = object.ElementAs<LabelElement>()) {
             bound.kind = Kind::Label;
             bound.text = label->text;
             bound.colour = label->colour;
+            bound.cell = IsTable(world_.Find(object.parent));
             entry["kind"] = "label";
-            entry["text"] = label->text;
+            entry["text"] = LaidOut(label->text, bound.cell);
             entry["colour"] = ColourJson(label->colour);
+            if (!label->shortText.empty()) entry["shortText"] = WithNoBreakSpaces(label->shortText);
+            if (label->announcement != Announcement::None) {
+                entry["announcement"] = AnnouncementName(label->announcement);
+            }
         } else if (const auto* input = object.ElementAs<InputElement>()) {
             bound.kind = Kind::Input;
             bound.text = input->text;
@@ -113,17 +166,21 @@ std::string ScreenMirror::Screen() {
             entry["type"] = TypeName(input->contentType);
             entry["maxLength"] = input->maxLength;
             entry["placeholder"] = input->placeholder;
+            entry["caption"] = input->caption;
         } else if (const auto* button = object.ElementAs<ButtonElement>()) {
             bound.kind = Kind::Button;
             bound.text = button->caption;
             entry["kind"] = "button";
             entry["text"] = button->caption;
+            if (!button->accessibleName.empty()) entry["accessibleName"] = button->accessibleName;
+            if (button->duty != ButtonDuty::None) entry["duty"] = DutyName(button->duty);
         } else if (const auto* picture = object.ElementAs<PictureElement>()) {
             bound.kind = Kind::Picture;
             bound.colour = picture->colour;
             entry["kind"] = "picture";
             entry["image"] = picture->imageId;
             entry["opacity"] = Unit(picture->colour.a);
+            if (!picture->description.empty()) entry["description"] = picture->description;
         } else {
             entry["kind"] = "panel";
         }
@@ -149,8 +206,10 @@ std::string ScreenMirror::Changes() {
                 change["shown"] = object->shown;
             }
             std::string_view text;
+            bool laidOut = false;  // sent as it is laid out on lines
             if (const auto* label = object->ElementAs<LabelElement>()) {
                 text = label->text;
+                laidOut = true;
                 if (!(label->colour == bound.colour)) {
                     bound.colour = label->colour;
                     change["colour"] = ColourJson(label->colour);
@@ -168,7 +227,14 @@ std::string ScreenMirror::Changes() {
             if (bound.kind != Kind::Panel && bound.kind != Kind::Container &&
                 bound.kind != Kind::Picture && text != bound.text) {
                 bound.text = text;
-                change["text"] = bound.text;
+                change["text"] = laidOut ? LaidOut(text, bound.cell) : bound.text;
+            }
+            if (bound.table.columns > 0) {
+                std::vector<bool> rows = DrawnRows(world_, bound.table);
+                if (rows != bound.rows) {
+                    bound.rows = std::move(rows);
+                    change["rows"] = bound.rows;
+                }
             }
         }
         if (!change.empty()) {

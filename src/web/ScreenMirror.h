@@ -6,6 +6,7 @@
 
 #include "platform/Elements.h"
 #include "platform/ObjectId.h"
+#include "platform/TableCells.h"
 
 namespace amort {
 class World;
@@ -18,6 +19,9 @@ namespace amort::web {
 // screen generation, then after each frame only the values that changed. It draws what the
 // desktop renderer draws: no persistent object (the services have nothing to show), nothing under
 // an object that is not drawn, and a panel without an element only when something lies inside it.
+// Texts are sent as they are laid out (LineBreaks: the spaces that must not break, a table cell's
+// lines), and a table with the rows the model draws (TableCells), so the page applies the model's
+// rules, not its own.
 class ScreenMirror {
 public:
     explicit ScreenMirror(World& world) : world_(world) {}
@@ -26,12 +30,16 @@ public:
     bool Stale() const;
     // The drawable objects of the active screen, parents before children:
     //   [{"id", "name", "parent" (0 at the root), "kind", "role", "shown", ...}]
-    // kind "column" | "row" | "grid" | "scroll" (with "columns", "spacing", "stretch"), "label"
-    // ("text", "colour"), "input" ("text", "type", "maxLength", "placeholder"), "button" ("text"),
-    // "picture" ("image", "opacity") or "panel". A colour is [r, g, b, a] in 0..255, or null for
-    // the default (the role's colour).
+    // kind "column" | "row" | "grid" | "scroll" (with "columns", "spacing", "stretch"; a grid
+    // that is a table also "table": {"frozenColumns", "labelColumns"} and "rows", whether each
+    // record row is drawn), "label" ("text", "colour"; "shortText" for a phone's header,
+    // "announcement" "polite" | "alert"), "input" ("text", "type", "maxLength", "placeholder",
+    // "caption"), "button" ("text"; "accessibleName", "duty" "main" | "back"), "picture"
+    // ("image", "opacity", "description") or "panel". A colour is [r, g, b, a] in 0..255, or
+    // null for the default (the role's colour); the optional keys only when set.
     std::string Screen();
-    // [{"id", and "shown", "text", "colour" or "opacity" where they changed}] since the last call.
+    // [{"id", and "shown", "text", "colour", "opacity" or "rows" where they changed}] since the
+    // last call.
     std::string Changes();
 
 private:
@@ -40,8 +48,11 @@ private:
         ObjectId id{};
         Kind kind = Kind::Panel;
         bool shown = true;
-        std::string text;
+        std::string text;   // the model's, not the display text sent
+        bool cell = false;  // a label that is a cell of a table
         Rgba colour;
+        TableCells table;        // a table's cells (no columns: not a table)
+        std::vector<bool> rows;  // and which of its records are drawn
     };
 
     World& world_;

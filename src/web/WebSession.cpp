@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/InputRules.h"
+#include "platform/ScreenKeys.h"
 #include "runner/ScriptCommands.h"
 #include "screens/Catalogue.h"
 
@@ -35,12 +37,13 @@ ObjectId IdFrom(double id) {
 
 }  // namespace
 
-WebSession::WebSession(Timer& timer, char decimalSeparator, bool online)
+WebSession::WebSession(Timer& timer, char decimalSeparator, bool online, ProgressStore* progress)
     : reachability_(online),
       numbers_(NumberFormat::WithSeparator(decimalSeparator)),
       ads_(reachability_, timer, kAdLoadMilliseconds),
       diagnostics_(kEchoDiagnostics),
-      world_(Services{&reachability_, &log_, &ads_, &numbers_}, &diagnostics_),
+      // No document service in the browser yet: export and print report that there is none.
+      world_(Services{&reachability_, &log_, &ads_, &numbers_, nullptr, progress}, &diagnostics_),
       mirror_(world_) {
     RegisterScreens(world_);
     world_.LoadScreen(kFirstScreen);
@@ -76,13 +79,35 @@ void WebSession::SetInputText(double id, const std::string& text) {
 }
 
 bool WebSession::HasWayBack() const {
-    const ObjectId back = world_.FindByName(kWayBack);
-    return back != ObjectId::None && world_.EffectivelyShown(back);
+    return DutyButton(world_, ButtonDuty::Back) != ObjectId::None;
 }
 
 bool WebSession::GoBack() {
-    if (!HasWayBack()) return false;
-    return world_.Press(world_.FindByName(kWayBack));
+    const ObjectId back = DutyButton(world_, ButtonDuty::Back);
+    return back != ObjectId::None && world_.Press(back);
+}
+
+const InputElement* WebSession::FieldOf(double id) const {
+    const ScreenObject* object = world_.Find(IdFrom(id));
+    return object == nullptr || object->dying ? nullptr : object->ElementAs<InputElement>();
+}
+
+std::string WebSession::CheckTyping(double id, const std::string& before,
+                                    const std::string& proposed) const {
+    TypedText typed;
+    typed.text = proposed;
+    if (const InputElement* field = FieldOf(id)) {
+        typed = amort::CheckTyping(*field, before, proposed, numbers_.decimalSeparator);
+    }
+    const nlohmann::ordered_json answer = {
+        {"accepted", typed.accepted}, {"text", typed.text}, {"refusal", typed.refusal}};
+    // A text can hold any bytes a paste brings; invalid UTF-8 comes back as U+FFFD.
+    return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+double WebSession::EnterTarget(double id) const {
+    if (FieldOf(id) == nullptr) return 0.0;
+    return static_cast<double>(static_cast<std::uint64_t>(amort::EnterTarget(world_, IdFrom(id))));
 }
 
 void WebSession::SetDecimalSeparator(char separator) {

@@ -6,6 +6,7 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/NumberText.h"
+#include "platform/ProgressStore.h"
 #include "platform/World.h"
 #include "web/BrowserServices.h"
 #include "web/ScreenMirror.h"
@@ -26,7 +27,8 @@ public:
     static constexpr const char* kFirstScreen = "Splash";
     static constexpr double kAdLoadMilliseconds = 1000.0;
 
-    WebSession(Timer& timer, char decimalSeparator, bool online);
+    // `progress`: where the exercises' progress is kept (none: nothing is kept).
+    WebSession(Timer& timer, char decimalSeparator, bool online, ProgressStore* progress = nullptr);
     ~WebSession();
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
@@ -40,9 +42,18 @@ public:
     // Input, between frames; an id that names no live object of that kind is ignored (false).
     bool Press(double id);
     void SetInputText(double id, const std::string& text);
-    // The way back of the active screen ("< Menu"), as the browser's back button takes it; false
-    // when the screen has none.
+    // The way back of the active screen ("< Menu"), as the browser's back button, Escape and
+    // Alt+Left take it; false when the screen has none.
     bool GoBack();
+
+    // What the field takes of an edit from `before` to `proposed` (platform/InputRules.h), as
+    // JSON {"accepted", "text", "refusal"}: the page lets the student's typing through this rule,
+    // the one the desktop's fields apply. An id that names no live field takes any text.
+    std::string CheckTyping(double id, const std::string& before,
+                            const std::string& proposed) const;
+    // Where Enter in the field leads (platform/ScreenKeys.h): the id of the next field or of the
+    // screen's main button, 0 for nowhere.
+    double EnterTarget(double id) const;
 
     void SetOnline(bool online) { reachability_.SetOnline(online); }
     void SetDecimalSeparator(char separator);
@@ -69,9 +80,10 @@ public:
     World& world() { return world_; }
     WebAdService& ads() { return ads_; }
 
-    static constexpr const char* kWayBack = "PageLoad.MenuPage";
-
 private:
+    // The live field `id` names, or null.
+    const InputElement* FieldOf(double id) const;
+
     BrowserReachability reachability_;
     ConsoleLog log_;
     NumberFormat numbers_;

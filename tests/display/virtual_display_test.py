@@ -130,7 +130,7 @@ def main() -> int:
             check(bool(addresses) and all(a in ("127.0.0.1", "[::1]") for a in addresses),
                   f"VNC listens on loopback only ({' '.join(addresses)})")
 
-            offered = vnc_handshake(port, announced.split("password ")[-1].strip())
+            offered = vnc_handshake(port, announced.split("password ")[1].split()[0])
             check(offered["types"] == [VNC_PASSWORD],
                   f"VNC asks for a password and offers nothing else ({offered['types']})")
             check(offered["result"] == 0, "the owner passes VNC with the printed password")

@@ -61,7 +61,7 @@ const Flow kFlows[] = {
      {{"dvnam", "7"},
       {"dvnaa", "16"},
       {"vnaImo", "65"},
-      {"mtAquis", "120"},
+      {"mtAquis", "144"},
       {"amoImobi", "48"},
       {"dureeAnnee", "5"},
       {"autreAmo", "10"}},

@@ -1,5 +1,6 @@
 // The check of the exercise on two assets seen on 31/12/19: each message, which one wins when
-// several apply, and the silent ends.
+// several apply, and the silent ends. The machine's amount includes tax: its CumAmo is measured
+// against the amount as typed, then against its VO HT.
 #include "exercises/ExerciseHarness.h"
 #include "platform/Messages.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kAmorti =
     "**La VNA du 31/12/19 doit etre nulle: le bien est totalement amorti.";
 
 const Inputs kValid = {{"dvnam", "7"},     {"dvnaa", "16"},    {"vnaImo", "65"},
-                       {"mtAquis", "120"}, {"amoImobi", "48"}, {"dureeAnnee", "5"},
+                       {"mtAquis", "144"}, {"amoImobi", "48"}, {"dureeAnnee", "5"},
                        {"autreAmo", "10"}};
 constexpr Reachability kOffline = Reachability::NotReachable;
 
@@ -43,7 +44,11 @@ const CheckCase kCases[] = {
      kOffline},
     // The amount against the accumulated depreciation comes first.
     {"amount_below_depreciation", {{"mtAquis", "47"}}, kMontant},
-    {"amount_equal_to_depreciation", {{"mtAquis", "48"}}, kSolved},
+    // 48 including tax is 40 excluding it, below the CumAmo; 60 is 50, the CumAmo itself.
+    {"amount_equal_to_depreciation", {{"mtAquis", "48"}}, kMontant},
+    {"vo_ht_below_depreciation", {{"mtAquis", "59"}, {"amoImobi", "50"}}, kMontant},
+    {"vo_ht_equal_to_depreciation", {{"mtAquis", "60"}, {"amoImobi", "50"}}, kSolved},
+    {"vo_ht_wins_over_month", {{"mtAquis", "57"}, {"dvnam", "13"}}, kMontant},
     {"amount_wins_over_month_and_year",
      {{"mtAquis", "10"}, {"dvnam", "13"}, {"dvnaa", "9"}},
      kMontant},
@@ -69,7 +74,13 @@ const CheckCase kCases[] = {
     {"year_20", {{"dvnaa", "20"}}, kAnneeMax},
     {"december_of_year_19", {{"dvnam", "12"}, {"dvnaa", "19"}}, kSolved},
     {"january_of_year_19", {{"dvnam", "1"}, {"dvnaa", "19"}}, kSolved},
-    {"largest_amounts", {{"mtAquis", "2147483647"}, {"amoImobi", "2147483647"}}, kSolved},
+    // The largest amount is 1.78957E+09 excluding tax, read back as 1789570048.
+    {"largest_amount_depreciated_to_its_vo_ht",
+     {{"mtAquis", "2147483647"}, {"amoImobi", "1789570048"}},
+     kSolved},
+    {"largest_amount_depreciated_beyond_its_vo_ht",
+     {{"mtAquis", "2147483647"}, {"amoImobi", "1789570049"}},
+     kMontant},
     // A second asset whose period has run out by 31/12/19.
     {"fully_depreciated_on_31_12_19", {{"dvnam", "1"}, {"dvnaa", "10"}}, kAmorti},
     {"depreciated_beyond_its_period",

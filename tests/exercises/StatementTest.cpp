@@ -52,7 +52,7 @@ const StatementCase kCases[] = {
     {"Exercice4",
      kTwoAssetsStatement,
      {"Au 31/12/19, une entreprise possède deux biens amortis linéairement.",
-      "Une machine achetée 120 toutes taxes comprises, amortie sur 5 ans : le cumul de ses "
+      "Une machine achetée 144 toutes taxes comprises, amortie sur 5 ans : le cumul de ses "
       "amortissements au 31/12/19 est de 48. Retrouvez sa date d'acquisition.",
       "Un mobilier de bureau acquis le 01/07/16, amorti sur 10 ans : sa VNA au 31/12/19 est de "
       "65. Retrouvez sa valeur d'origine et le cumul de ses amortissements."}},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runner/HeadlessRunner.h"
 #include "support/TempDir.h"
@@ -114,6 +115,33 @@ TEST(HeadlessRunner, ExportWritesTheTablesCsv) {
               "Amortissement linéaire,Durée : 5 ans,Acquisition : 15/03/19,VO : 700\r");
 }
 
+// On an exercise screen the dump names the statement and the figures its fields take from it;
+// `statement N` shows statement N as "Choisir un énoncé" does.
+TEST(HeadlessRunner, StatementDrawsByNumberAndTheDumpGivesItsFigures) {
+    auto outcome = RunScript(
+        "open Exercice3\ndump\ntype mAquis 4\nstatement 48213\ndump\nstatement 0\ndump\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(outcome.out);
+    for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(dumps.size(), 3u);
+    const nlohmann::json course = {{"mAquis", "4"},  {"aAquis", "15"},  {"dureeAnnee", "5"},
+                                   {"mVNA", "12"},   {"aVNA", "17"},    {"mtVNA", "54"},
+                                   {"mVendus", "9"}, {"aVendus", "18"}, {"mtVendus", "50"}};
+    EXPECT_EQ(dumps[0]["statement"]["exercise"], 3);
+    EXPECT_EQ(dumps[0]["statement"]["number"], 0);
+    EXPECT_EQ(dumps[0]["statement"]["figures"], course);
+    EXPECT_EQ(dumps[1]["statement"]["number"], 48213);
+    EXPECT_EQ(dumps[1]["statement"]["figures"]["mtVNA"], "12470");
+    EXPECT_EQ(dumps[1]["labels"]["enonce.numero"], "Énoncé n° 48213");
+    EXPECT_EQ(dumps[1]["fields"]["mAquis"], "") << "a new statement empties the fields";
+    EXPECT_EQ(dumps[2]["statement"]["figures"], course);
+    EXPECT_EQ(dumps[2]["labels"]["enonce.1"], dumps[0]["labels"]["enonce.1"]);
+
+    // Elsewhere the dump has no statement.
+    EXPECT_FALSE(LastDump(RunScript("open MenuPage\ndump\n")).contains("statement"));
+}
+
 TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
     struct Case {
         const char* before;  // good lines ahead of the bad one
@@ -139,6 +167,11 @@ TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
         {"open ResultatTabConstant\n", "export /tmp", "line 2: cannot export to '/tmp'"},
         {"open ResultatTabConstant\n", "export /nowhere/plan.csv",
          "line 2: cannot export to '/nowhere/plan.csv'"},
+        {"open Exercice1\n", "statement", "line 2: statement takes a number from 0 to 99999"},
+        {"open Exercice1\n", "statement 100000", "line 2: statement takes a number"},
+        {"open Exercice1\n", "statement -1", "line 2: statement takes a number"},
+        {"open Exercice1\n", "statement 12a", "line 2: statement takes a number"},
+        {"open MenuPage\n", "statement 5", "line 2: no exercise on the screen"},
     };
     // Every script goes on with a dump, which prints a line whenever it runs.
     const std::string after = "dump\n";

@@ -73,18 +73,17 @@ TEST(Navigation, EveryScreenButTheSplashAndTheMenuHasAWayBackToTheMenu) {
     }
 }
 
-// Each move to the next screen in build order replaces the interstitial: the old one is destroyed
-// before the new one is created, and the new one starts loading.
-void ExpectMoveTo(TestApp& app, const char* screen) {
-    SCOPED_TRACE(std::string("to ") + screen);
-    const int from = app.world().ActiveIndex();
+// Each move to an exercise (the next screen in build order, or one opened from the list)
+// replaces the interstitial: the old one is destroyed before the new one is created, and the new
+// one starts loading.
+void ExpectMoveWithFreshInterstitial(TestApp& app, const char* button, const char* screen) {
+    SCOPED_TRACE(std::string(button) + " to " + screen);
     auto& ads = app.platform().ads;
     const std::string old = NewestHandle(ads.Calls(), "CreateInterstitial");
     AdJournal journal(ads);
 
-    app.Press("PageLoad.LoadNextExercice");
+    app.Press(button);
     EXPECT_EQ(app.world().ActiveName(), screen);
-    EXPECT_EQ(app.world().ActiveIndex(), from + 1);
     const auto calls = journal.Since();
     const std::string fresh = NewestHandle(calls, "CreateInterstitial");
     ASSERT_FALSE(fresh.empty()) << "no new interstitial";
@@ -98,6 +97,12 @@ void ExpectMoveTo(TestApp& app, const char* screen) {
     }
     EXPECT_EQ(ads.LiveInterstitials(), 1);
     EXPECT_EQ(ads.Interstitial(), Interstitial::Loading);
+}
+
+void ExpectMoveTo(TestApp& app, const char* screen) {
+    const int from = app.world().ActiveIndex();
+    ExpectMoveWithFreshInterstitial(app, "PageLoad.LoadNextExercice", screen);
+    EXPECT_EQ(app.world().ActiveIndex(), from + 1);
 }
 
 // The way on from an exercise sits in its solution panel, shown once a check has passed; the
@@ -120,6 +125,20 @@ TEST(Navigation, TheExerciseRunFollowsTheBuildOrderWithAFreshInterstitialPerMove
     EXPECT_EQ(app.world().FindByName("PageLoad.LoadNextExercice"), ObjectId::None);
     app.Press("PageLoad.MenuPage");
     EXPECT_EQ(app.world().ActiveName(), "MenuPage");
+}
+
+// The list opens each exercise directly, through the same interstitial rule as the run; the run's
+// own button still starts at the first exercise.
+TEST(Navigation, TheListOpensEachExerciseWithAFreshInterstitial) {
+    TestApp app;
+    const char* const screens[] = {"Exercice1", "Exercice2", "Exercice3", "Exercice4"};
+    for (int i = 0; i < 4; ++i) {
+        app.Open("ExercicesForAll");
+        const std::string button = "PageLoad.LoadExercice" + std::to_string(i + 1);
+        ExpectMoveWithFreshInterstitial(app, button.c_str(), screens[i]);
+    }
+    app.Open("ExercicesForAll");
+    ExpectMoveTo(app, "Exercice1");
 }
 
 TEST(Navigation, TheTablesPageOpensTheFormNext) {

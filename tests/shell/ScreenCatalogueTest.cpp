@@ -61,18 +61,26 @@ struct MainCase {
     const char* main;
 };
 
+// On an exercise, the last field of the page is the student's answer: Enter in the exercise's
+// last figure moves on to it, and Enter in it checks it.
 TEST(ScreenCatalogue, EnterInTheLastFieldReachesTheScreensCheck) {
     const MainCase cases[] = {
         {"Formulaire", "inputTextvo", "PageLoad.Verification"},
-        {"Exercice1", "mtVente", "KeyboardInput.Verification"},
-        {"Exercice2", "mtVente", "KeyboardInput.Verification2"},
-        {"Exercice3", "mtVendus", "Keyboard4.Verification"},
-        {"Exercice4", "vnaImo", "Keyboard34.Verification"},
+        {"Exercice1", "mtVente", "reponseResultat"},
+        {"Exercice1", "reponseResultat", "ExercisePractice.CheckAnswer"},
+        {"Exercice2", "mtVente", "reponseResultat"},
+        {"Exercice2", "reponseResultat", "ExercisePractice.CheckAnswer"},
+        {"Exercice3", "mtVendus", "reponseResultat"},
+        {"Exercice3", "reponseResultat", "ExercisePractice.CheckAnswer"},
+        {"Exercice4", "vnaImo", "reponseDate"},
+        {"Exercice4", "reponseDate", "reponseVo"},
+        {"Exercice4", "reponseVo", "ExercisePractice.CheckAnswer"},
     };
     TestApp app;
     for (const MainCase& c : cases) {
         app.Open(c.screen);
-        EXPECT_EQ(EnterTarget(app.world(), app.Named(c.lastField)), app.Named(c.main)) << c.screen;
+        EXPECT_EQ(EnterTarget(app.world(), app.Named(c.lastField)), app.Named(c.main))
+            << c.screen << " " << c.lastField;
     }
     // Once solved, the exercise's main button is the way on.
     app.Open("Exercice1");

@@ -135,9 +135,11 @@ public:
         const fs::path scriptFile = dir_ / "start.script";
         std::ofstream(scriptFile) << script;
         state = dir_ / "state.json";
+        // The exercises' progress goes to a configuration folder of the test's own.
         app_.emplace(std::vector<std::string>{AMORT_APP, "--script", scriptFile.string(), "--state",
                                               state.string()},
-                     std::vector<std::string>{"DISPLAY=" + display_.Name(), "QT_QPA_PLATFORM=xcb"});
+                     std::vector<std::string>{"DISPLAY=" + display_.Name(), "QT_QPA_PLATFORM=xcb",
+                                              "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
         xdotool = "DISPLAY=" + display_.Name() + " xdotool ";
     }
     bool Started() const { return app_.has_value(); }
@@ -331,19 +333,22 @@ TEST(AppProcess, AKeyboardAloneReachesBothTablesAndSolvesAnExercise) {
     ASSERT_TRUE(keys("alt+Left"));
     ASSERT_TRUE(on("MenuPage"));
 
-    // The exercise run: the first exercise solved from its fields alone.
+    // The exercise run: the first exercise, opened from the list, solved from its fields and the
+    // student's own answer alone.
     ASSERT_TRUE(keys("Tab Tab Return"));
     ASSERT_TRUE(on("ExercicesForAll"));
     ASSERT_TRUE(keys("Tab Tab Return"));
     ASSERT_TRUE(on("Exercice1"));
-    ASSERT_TRUE(keys("Tab Tab"));
-    for (const char* figure : {"4", "15", "120", "5", "9", "18", "50"}) {
+    // Past "< Menu", "Nouvel énoncé" and "Choisir un énoncé".
+    ASSERT_TRUE(keys("Tab Tab Tab Tab"));
+    for (const char* figure : {"4", "15", "120", "5", "9", "18", "50", "14"}) {
         ASSERT_TRUE(type(figure));
         ASSERT_TRUE(keys("Return"));
     }
     const auto solved = app.Poll([](const Json& s) { return s["shown"]["image"] == true; });
-    ASSERT_TRUE(solved) << "Enter in the last field checks the exercise";
+    ASSERT_TRUE(solved) << "Enter in the answer checks it";
     EXPECT_EQ((*solved)["labels"]["textError"], "");
+    EXPECT_EQ((*solved)["labels"]["reponseMessage"], "Bravo !");
     on("Exercice1");
     ASSERT_TRUE(keys("Escape"));
     EXPECT_TRUE(on("MenuPage"));
@@ -360,7 +365,7 @@ TEST(AppProcess, TheMenuFollowsTheDefaultRouteOfItsNetworkNamespace) {
     TempDir dir;
     const fs::path stateFile = dir / "state.json";
     Child app({"unshare", "-n", "--", AMORT_APP, "--state", stateFile.string()},
-              {"QT_QPA_PLATFORM=offscreen"});
+              {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (dir / "config").string()});
 
     const auto offline = PollState(
         stateFile,
@@ -389,6 +394,59 @@ TEST(AppProcess, TheMenuFollowsTheDefaultRouteOfItsNetworkNamespace) {
         stateFile, [](const Json& s) { return s["labels"]["textErreur"] == kOffline; }, 10s, app);
     ASSERT_TRUE(lost) << "the lost route was not seen";
     EXPECT_EQ((*lost)["shown"]["panel"], true);
+}
+
+// The real app, run twice with a configuration folder of the test's own: the status the first
+// run leaves is in the list at the next start, and a progress file the app cannot make sense of is
+// taken as no progress without stopping it.
+std::string RunAppScript(const TempDir& dir, const std::string& script) {
+    const fs::path file = dir / "run.script";
+    std::ofstream(file) << script;
+    const std::string command = "XDG_CONFIG_HOME=" + (dir / "config").string() +
+                                " QT_QPA_PLATFORM=offscreen " + AMORT_APP + " --script " +
+                                file.string() + " --screenshot " + (dir / "shot.png").string() +
+                                " 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return out;
+}
+
+Json ListStatuses(const TempDir& dir) {
+    const std::string out = RunAppScript(dir, "open ExercicesForAll\ndump\n");
+    const Json dump = Json::parse(out, nullptr, /*allow_exceptions=*/false);
+    if (dump.is_discarded()) {
+        ADD_FAILURE() << "no dump: " << out;
+        return Json::array();
+    }
+    Json statuses = Json::array();
+    for (int i = 1; i <= 4; ++i) {
+        statuses.push_back(dump["labels"]["exercice" + std::to_string(i) + ".statut"]);
+    }
+    return statuses;
+}
+
+TEST(AppProcess, ProgressIsKeptAcrossRestartsAndADamagedFileIsNoProgress) {
+    TempDir dir;
+    const Json none = {"à faire", "à faire", "à faire", "à faire"};
+    EXPECT_EQ(ListStatuses(dir), none);
+
+    RunAppScript(dir,
+                 "open Exercice1\ntype dam 4\ntype daa 15\ntype mtAquis 120\n"
+                 "type dureeAnnee 5\ntype dvm 9\ntype dva 18\ntype mtVente 50\n"
+                 "type reponseResultat 14\npress ExercisePractice.CheckAnswer\n"
+                 "open Exercice3\ntype mAquis 4\ntype aAquis 15\ntype dureeAnnee 5\n"
+                 "type mVNA 12\ntype aVNA 17\ntype mtVNA 54\ntype mVendus 9\n"
+                 "type aVendus 18\ntype mtVendus 50\npress Keyboard4.Verification\n");
+    const fs::path settings = dir / "config" / "Amortissements" / "Amortissements.ini";
+    ASSERT_TRUE(fs::exists(settings)) << "the progress is kept in the user's configuration";
+    EXPECT_EQ(ListStatuses(dir), Json({"réussi", "à faire", "corrigé", "à faire"}));
+
+    std::ofstream(settings, std::ios::trunc) << "\xff\xfe[progression\nexercices=reussi ok\n\0\0";
+    EXPECT_EQ(ListStatuses(dir), none);
 }
 
 }  // namespace

@@ -173,8 +173,11 @@ TEST_F(Loop, AWakeFromAnotherThreadPlansAFrameOnTheMainThread) {
     std::thread adThread([this] { driver.Wake(); });
     adThread.join();
     EXPECT_FALSE(driver.NextFrameAt()) << "nothing happens on the other thread";
-    QCoreApplication::sendPostedEvents(&driver);
-    EXPECT_EQ(driver.NextFrameAt(), now);
+    // The wake is already waiting on the main thread: one pass of its event loop sees it, and
+    // the frame it plans may run in the same pass.
+    const std::uint64_t frames = app.world().FramesRun();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(driver.NextFrameAt() == now || app.world().FramesRun() > frames);
 }
 
 }  // namespace

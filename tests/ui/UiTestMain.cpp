@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #ifdef AMORT_LSAN_SUPPRESSIONS
 // Qt and fontconfig keep caches for the life of the process; LeakSanitizer is told where their
@@ -15,6 +16,10 @@ extern "C" const char* __lsan_default_options() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A session keeps the exercises' progress in the user's configuration: the tests' sessions
+    // keep theirs in a folder of their own, gone with the run.
+    QTemporaryDir configuration;
+    if (configuration.isValid()) qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication application(argc, argv);
     // The app's own style sheet, so sizes are measured as the user sees them.
     QFile style(QStringLiteral(":/style.qss"));

@@ -37,14 +37,29 @@ protected:
         }
         ASSERT_EQ(session.ScreenName(), name);
     }
-    // The id of the object named `name` in the screen's description.
-    double IdOf(const std::string& name) {
+    // The entry of the object named `name` in the screen's description.
+    Json Entry(const std::string& name) {
         for (const Json& object : Json::parse(screen)) {
-            if (object["name"] == name) return object["id"].get<double>();
+            if (object["name"] == name) return object;
         }
         ADD_FAILURE() << "no object named " << name << " on " << session.ScreenName();
-        return 0.0;
+        return Json::object({{"id", 0.0}});
     }
+    double IdOf(const std::string& name) { return Entry(name)["id"].get<double>(); }
+    // The worked example's table screen (5 years, 15/03/19, VO 700).
+    void OpenTable(const char* button) {
+        Open("Formulaire");
+        for (const auto& [field, text] : kWorkedExample) session.SetInputText(IdOf(field), text);
+        ASSERT_TRUE(session.Press(IdOf(button)));
+        RunFor(20.0);
+        ASSERT_TRUE(session.ScreenChanged());
+        screen = session.Screen();
+    }
+    static constexpr const char* kWorkedExample[][2] = {{"inputTextna", "5"},
+                                                        {"inputTextdaj", "15"},
+                                                        {"inputTextdam", "3"},
+                                                        {"inputTextdaa", "19"},
+                                                        {"inputTextvo", "700"}};
     void Open(const std::string& name) {
         session.world().LoadScreen(name);
         RunFor(20.0);
@@ -142,11 +157,7 @@ TEST_F(PageSession, InputAndPressesGoByIdAndTheWayBackIsTheMenuButton) {
 }
 
 TEST_F(PageSession, TheTableHasTheRunnersFiguresInTheDevicesLocale) {
-    const char* const kSteps[][2] = {{"inputTextna", "5"},
-                                     {"inputTextdaj", "15"},
-                                     {"inputTextdam", "3"},
-                                     {"inputTextdaa", "19"},
-                                     {"inputTextvo", "700"}};
+    const auto& kSteps = kWorkedExample;
     std::ostringstream script;
     script << "locale ,\nopen Formulaire\n";
     Open("Formulaire");
@@ -171,6 +182,129 @@ TEST_F(PageSession, TheTableHasTheRunnersFiguresInTheDevicesLocale) {
         EXPECT_EQ(page["labels"], expected["labels"]);
         EXPECT_EQ(page["labels"]["vo1"], "700");
     }
+}
+
+TEST_F(PageSession, TheScreenSaysWhatTheModelSaysOfNamesDutiesAndAnnouncements) {
+    Open("Formulaire");
+    const Json back = Entry("PageLoad.MenuPage");
+    EXPECT_EQ(back["text"], "< Menu");
+    EXPECT_EQ(back["accessibleName"], "Retour au menu");
+    EXPECT_EQ(back["duty"], "back");
+    EXPECT_EQ(Entry("PageLoad.Verification")["duty"], "main");
+    EXPECT_FALSE(Entry("PageLoad.Verification2").contains("duty"));
+    EXPECT_FALSE(Entry("PageLoad.Verification2").contains("accessibleName"));
+    EXPECT_EQ(Entry("inputTextvo")["caption"], "VO hors taxes (entier positif)");
+    EXPECT_EQ(Entry("infosText")["announcement"], "alert");
+    EXPECT_FALSE(Entry("explication").contains("announcement"));
+    EXPECT_EQ(Entry("title")["text"], "Votre tableau d'amortissement");
+    EXPECT_EQ(Entry("title")["shortText"], "Votre tableau");
+
+    Open("MenuPage");
+    EXPECT_EQ(Entry("textErreur")["announcement"], "polite");
+    EXPECT_FALSE(Entry("title").contains("shortText"));
+    Open("Splash");
+    EXPECT_FALSE(Entry("image")["description"].get<std::string>().empty());
+}
+
+TEST_F(PageSession, TextsAreSentWithTheSpacesThatMustNotBreak) {
+    Open("Exercice4");
+    const std::string kNoBreak = "\xC2\xA0";
+    // The note comes with the solution: its text is in the screen from the start.
+    EXPECT_NE(Entry("correction.fin")["text"].get<std::string>().find(
+                  "\xC2\xAB" + kNoBreak + "<" + kNoBreak + "Menu" + kNoBreak + "\xC2\xBB"),
+              std::string::npos);
+    // A changed text too; the model keeps its own.
+    const ObjectId error = static_cast<ObjectId>(static_cast<std::uint64_t>(IdOf("textError")));
+    std::get<LabelElement>(session.world().Get(error).element).text = "VNA : 0 !";
+    EXPECT_EQ(Json::parse(session.Changes())[0]["text"], "VNA" + kNoBreak + ": 0" + kNoBreak + "!");
+    EXPECT_EQ(Json::parse(session.Dump())["labels"]["textError"], "VNA : 0 !");
+}
+
+TEST_F(PageSession, ATableComesWithItsHintsAndTheRowsItDraws) {
+    OpenTable("PageLoad.Verification");
+    const Json grid = Entry("tableau.grille");
+    EXPECT_EQ(grid["kind"], "grid");
+    EXPECT_EQ(grid["columns"], 6);
+    EXPECT_EQ(grid["table"], Json::parse(R"({"frozenColumns": 1, "labelColumns": 0})"));
+    // Five years from March: six periods of the eleven rows.
+    std::vector<bool> drawn(11, false);
+    std::fill(drawn.begin(), drawn.begin() + 6, true);
+    EXPECT_EQ(grid["rows"], Json(drawn));
+    EXPECT_FALSE(Entry("tableau").contains("table"));  // a plain column
+    // A cell as it is laid out: the plan's end mark on a line of its own.
+    EXPECT_EQ(Entry("vna6")["text"], "-0,00003051758\n=0");
+    EXPECT_EQ(Json::parse(session.Dump())["labels"]["vna6"], "-0,00003051758=0");
+
+    // A row emptied draws no more, and only the change is sent.
+    session.Changes();
+    for (const char* stem : {"date", "vo", "Taux", "amo", "cumamo", "vna"}) {
+        const auto cell =
+            static_cast<ObjectId>(static_cast<std::uint64_t>(IdOf(std::string(stem) + "6")));
+        std::get<LabelElement>(session.world().Get(cell).element).text.clear();
+    }
+    drawn[5] = false;
+    bool sent = false;
+    for (const Json& change : Json::parse(session.Changes())) {
+        if (change["id"] != grid["id"]) continue;
+        sent = true;
+        EXPECT_EQ(change["rows"], Json(drawn));
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(session.Changes(), "[]");
+
+    // The rate columns: the year numbers only name their rows.
+    OpenTable("PageLoad.Verification2");
+    const Json rates = Entry("taux.grille");
+    EXPECT_EQ(rates["table"], Json::parse(R"({"frozenColumns": 1, "labelColumns": 1})"));
+    std::vector<bool> years(11, false);
+    std::fill(years.begin(), years.begin() + 5, true);
+    EXPECT_EQ(rates["rows"], Json(years));
+}
+
+TEST_F(PageSession, TypingGoesThroughTheFieldsOwnRule) {
+    Open("Formulaire");
+    struct Case {
+        const char* field;
+        const char* before;
+        const char* proposed;
+        bool accepted;
+        const char* text;
+        const char* refusal;
+    };
+    const Case kCases[] = {
+        {"inputTextvo", "700", "7005", true, "7005", ""},
+        {"inputTextvo", "700", "700.", false, "700", "Nombre entier : le point n'est pas accepté"},
+        {"inputTextvo", "700", "700,", false, "700",
+         "Nombre entier : la virgule n'est pas acceptée"},
+        {"inputTextvo", "123456789", "1234567890", false, "123456789", "9 chiffres au plus"},
+        {"inputTextvo", "", "12a", false, "", "Collage refusé. Nombre entier : chiffres seulement"},
+        {"inputTextvo", "", "-5", true, "-5", ""},
+        {"inputTextdaa", "", "-", false, "", "Nombre positif : le signe n'est pas accepté"},
+    };
+    for (const Case& c : kCases) {
+        const Json typed = Json::parse(session.CheckTyping(IdOf(c.field), c.before, c.proposed));
+        EXPECT_EQ(typed["accepted"], c.accepted) << c.field << " " << c.proposed;
+        EXPECT_EQ(typed["text"], c.text) << c.field << " " << c.proposed;
+        EXPECT_EQ(typed["refusal"], c.refusal) << c.field << " " << c.proposed;
+    }
+    // Not a field: nothing to refuse.
+    EXPECT_EQ(Json::parse(session.CheckTyping(IdOf("PageLoad.Verification"), "", "x."))["text"],
+              "x.");
+
+    // In a decimal field either separator is the device's (',' here).
+    Open("Exercice1");
+    EXPECT_EQ(Json::parse(session.CheckTyping(IdOf("mtVente"), "12", "12."))["text"], "12,");
+    session.SetDecimalSeparator('.');
+    EXPECT_EQ(Json::parse(session.CheckTyping(IdOf("mtVente"), "12", "12,"))["text"], "12.");
+}
+
+TEST_F(PageSession, EnterLeadsFromFieldToFieldThenToTheMainButton) {
+    Open("Formulaire");
+    EXPECT_EQ(session.EnterTarget(IdOf("inputTextna")), IdOf("inputTexttaux"));
+    EXPECT_EQ(session.EnterTarget(IdOf("inputTextdaa")), IdOf("inputTextvo"));
+    EXPECT_EQ(session.EnterTarget(IdOf("inputTextvo")), IdOf("PageLoad.Verification"));
+    EXPECT_EQ(session.EnterTarget(IdOf("PageLoad.Verification")), 0.0);  // not a field
+    EXPECT_EQ(session.EnterTarget(0.0), 0.0);
 }
 
 }  // namespace

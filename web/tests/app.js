@@ -31,6 +31,84 @@ export function named(name) {
   return `[data-name="${name.replace(/"/g, '\\"')}"]`;
 }
 
+/**
+ * The run of exercises: each screen, its check and figures that solve it (one with a decimal sale
+ * price, typed for the ',' locale).
+ * @type {[string, string, string[][]][]}
+ */
+export const kExercises = [
+  ["Exercice1", "KeyboardInput.Verification",
+   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50,5"], ["dureeAnnee", "5"]]],
+  ["Exercice2", "KeyboardInput.Verification2",
+   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50"], ["dureeAnnee", "5"]]],
+  ["Exercice3", "Keyboard4.Verification",
+   [["mAquis", "4"], ["aAquis", "15"], ["mVNA", "12"], ["aVNA", "17"], ["mVendus", "9"], ["aVendus", "18"],
+    ["dureeAnnee", "5"], ["mtVNA", "54"], ["mtVendus", "50"]]],
+  ["Exercice4", "Keyboard34.Verification",
+   [["dvnam", "7"], ["dvnaa", "16"], ["vnaImo", "65"], ["mtAquis", "120"], ["amoImobi", "48"], ["dureeAnnee", "5"],
+    ["autreAmo", "10"]]],
+];
+
+/** The worked example of the table form: 5 years, 15/03/19, VO 700. */
+export const kWorkedExample = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"],
+                               ["inputTextdaa", "19"], ["inputTextvo", "700"]];
+
+/**
+ * Walks the app through every screen as a student would, from the splash (an app opened with
+ * `toMenu: false`, in the ',' locale), and calls `at` at each stop with its name: every screen,
+ * the menu offline, the form with a refused keystroke and its message, both tables of the worked
+ * example, each exercise with its message, its advert when one shows, and solved.
+ * @param {AppPage} app
+ * @param {(stop: string) => Promise<void>} at
+ */
+export async function tour(app, at) {
+  const stop = async (/** @type {string} */ name) => { await app.run(50); await at(name); };
+  const visit = async (/** @type {string} */ button, /** @type {string} */ screen) => {
+    await app.click(button);
+    await app.runUntil(screen);
+    await stop(screen);
+  };
+  await app.run(500);
+  await stop("Splash");
+  await app.runUntil("MenuPage");
+  await stop("MenuPage");
+  await app.page.context().setOffline(true);
+  await app.page.waitForFunction(() => !navigator.onLine);
+  await app.run(2100);
+  await stop("MenuPage offline");
+  await app.page.context().setOffline(false);
+  await app.page.waitForFunction(() => navigator.onLine);
+  await app.run(2100);
+
+  await visit("PageLoad.VosExercices", "YourExercices");
+  await visit("PageLoad.LoadNextExercice", "Formulaire");
+  await app.type("inputTextvo", "7.");
+  await app.click("PageLoad.Verification");
+  await stop("Formulaire with a refusal and a message");
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
+  await visit("PageLoad.Verification", "ResultatTabConstant");
+  await visit("FormRecall.OpenDegressive", "ResultatTabDegressif");
+  await visit("PageLoad.MenuPage", "MenuPage");
+  await visit("PageLoad.Infos", "MoreInfos");
+  await visit("PageLoad.MenuPage", "MenuPage");
+  await visit("PageLoad.ExercicePassePartout", "ExercicesForAll");
+  await app.click("PageLoad.LoadNextExercice");
+  for (const [screen, check, entries] of kExercises) {
+    await app.runUntil(screen);
+    await stop(screen);
+    await app.click(check);
+    await stop(`${screen} with its message`);
+    for (const [field, text] of entries) await app.type(field, text);
+    await app.click(check);
+    if (await app.page.locator("#interstitial").isVisible()) {
+      await stop(`the advert over ${screen}`);
+      await app.page.click("#interstitialClose");
+    }
+    await stop(`${screen} solved`);
+    if (screen !== "Exercice4") await app.click("PageLoad.LoadNextExercice");
+  }
+}
+
 export class Browser {
   static async start() {
     const browser = new Browser();
@@ -112,15 +190,32 @@ export class AppPage {
     await this.runUntil("Formulaire");
   }
 
-  /** @param {string} name */
+  /**
+   * What an element shows, read as the model's text: its no-break spaces (where the text must not
+   * break) as the spaces they are, a table's end mark back beside its figure.
+   * @param {string} name
+   */
   text(name) {
-    return this.page.locator(named(name)).evaluate((element) =>
-      element instanceof HTMLInputElement ? element.value : element.textContent ?? "");
+    return this.page.locator(named(name)).evaluate((element) => {
+      if (element instanceof HTMLInputElement) return element.value;
+      const text = (element.textContent ?? "").replace(/\u00a0/g, " ");
+      return element.closest("table") ? text.replace(/\n=/g, "=") : text;
+    });
   }
 
   /** @param {string} name */
   visible(name) {
     return this.page.locator(named(name)).isVisible();
+  }
+
+  /**
+   * Whether the element takes room on the screen (an empty message waiting to be announced is
+   * there for screen readers, but takes none).
+   * @param {string} name
+   */
+  async takesRoom(name) {
+    const box = await this.page.locator(named(name)).boundingBox();
+    return box !== null && box.width > 1 && box.height > 1;
   }
 
   /** @param {string} name */

@@ -3,25 +3,13 @@
 // a bad entry's French message.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Browser, nativeDump, shown } from "./app.js";
+import { Browser, kExercises, nativeDump, shown } from "./app.js";
 
 /** @type {Browser} */
 let browser;
 before(async () => { browser = await Browser.start(); });
 after(async () => { await browser.stop(); });
 
-const kExercises = [
-  ["Exercice1", "KeyboardInput.Verification",
-   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50,5"], ["dureeAnnee", "5"]]],
-  ["Exercice2", "KeyboardInput.Verification2",
-   [["dam", "4"], ["daa", "15"], ["dvm", "9"], ["dva", "18"], ["mtAquis", "120"], ["mtVente", "50"], ["dureeAnnee", "5"]]],
-  ["Exercice3", "Keyboard4.Verification",
-   [["mAquis", "4"], ["aAquis", "15"], ["mVNA", "12"], ["aVNA", "17"], ["mVendus", "9"], ["aVendus", "18"],
-    ["dureeAnnee", "5"], ["mtVNA", "54"], ["mtVendus", "50"]]],
-  ["Exercice4", "Keyboard34.Verification",
-   [["dvnam", "7"], ["dvnaa", "16"], ["vnaImo", "65"], ["mtAquis", "120"], ["amoImobi", "48"], ["dureeAnnee", "5"],
-    ["autreAmo", "10"]]],
-];
 
 test("each exercise solved in turn shows the native runner's solution", async () => {
   const app = await browser.open({ query: "?sep=," });
@@ -62,10 +50,12 @@ test("an exercise with an entry missing shows its French message", async () => {
   assert.ok(expected.labels.textError.length > 0);
   assert.equal(await app.text("textError"), shown(expected.labels.textError));
   assert.equal(await app.visible("image"), false);
-  // The decimal field takes the device's separator only.
+  // Either separator typed in the decimal field enters the device's.
   await app.type("mtVente", "12,5");
-  assert.equal(await app.text("mtVente"), "125");
+  assert.equal(await app.text("mtVente"), "12.5");
   await app.type("mtVente", "12.5");
   assert.equal(await app.text("mtVente"), "12.5");
+  const dump = JSON.parse(await app.page.evaluate(() => window.amortissements.app.dump()));
+  assert.equal(dump.fields.mtVente, "12.5", "the model reads what the field shows");
   await app.close();
 });

@@ -1,9 +1,10 @@
 // Screenshots of every screen of the web app in a 412 x 860 phone viewport (the tables also at
-// 360 x 740, and the menu on a wide screen), into docs/screenshots/web/. Run by
-// tools/web-screenshots, which builds the site first.
+// 360 x 740, there scrolled sideways too, and with a seven-digit VO; a refused keystroke; the
+// menu on a wide screen), into docs/screenshots/web/. Run by tools/web-screenshots, which builds
+// the site first.
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { Browser } from "./app.js";
+import { Browser, kWorkedExample } from "./app.js";
 import { root } from "./browser.js";
 
 const out = path.join(root, "docs/screenshots/web");
@@ -15,9 +16,6 @@ async function shot(app, name) {
   await app.run(50);
   await app.page.screenshot({ path: path.join(out, `${name}.png`) });
 }
-
-const kForm = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"], ["inputTextdaa", "19"],
-               ["inputTextvo", "700"]];
 
 try {
   let app = await browser.open({ toMenu: false });
@@ -38,14 +36,14 @@ try {
   await shot(app, "04-your-exercises");
   await app.click("PageLoad.LoadNextExercice");
   await app.runUntil("Formulaire");
-  for (const [field, text] of kForm) await app.type(field, text);
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
   await shot(app, "05-form");
   await app.click("PageLoad.Verification");
   await app.runUntil("ResultatTabConstant");
   await shot(app, "06-linear-table");
   await app.click("PageLoad.MenuPage");
   await app.openForm();
-  for (const [field, text] of kForm) await app.type(field, text);
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
   await app.click("PageLoad.Verification2");
   await app.runUntil("ResultatTabDegressif");
   await shot(app, "07-degressive-table");
@@ -89,18 +87,35 @@ try {
   }
   await app.close();
 
-  // The tables on a small phone.
+  // The tables on a small phone: the period stays in place while the figures scroll sideways.
   app = await browser.open({ viewport: { width: 360, height: 740 }, query: "?sep=," });
   for (const [button, screen, name] of [["PageLoad.Verification", "ResultatTabConstant", "16-linear-table-360"],
                                         ["PageLoad.Verification2", "ResultatTabDegressif", "17-degressive-table-360"]]) {
     await app.openForm();
-    for (const [field, text] of kForm) await app.type(field, text);
+    for (const [field, text] of kWorkedExample) await app.type(field, text);
     await app.click(button);
     await app.runUntil(screen);
     await shot(app, name);
+    if (screen === "ResultatTabConstant") {
+      await app.page.locator('[data-name="tableau.grille"]').evaluate((box) => { box.scrollLeft = box.scrollWidth; });
+      await shot(app, "19-linear-table-360-scrolled");
+    }
     await app.click("PageLoad.MenuPage");
     await app.runUntil("MenuPage");
   }
+  await app.close();
+
+  // A seven-digit VO at 412 px: still all six columns; and a keystroke the field refuses.
+  app = await browser.open({ query: "?sep=," });
+  await app.openForm();
+  for (const [field, text] of kWorkedExample) await app.type(field, field === "inputTextvo" ? "1234567" : text);
+  await app.click("PageLoad.Verification");
+  await app.runUntil("ResultatTabConstant");
+  await shot(app, "20-linear-table-7-digits");
+  await app.click("FormRecall.Edit");
+  await app.runUntil("Formulaire");
+  await app.type("inputTextvo", "700.5");
+  await shot(app, "21-refused-keystroke");
   await app.close();
 
   // A wide screen: the phone's column in the middle.

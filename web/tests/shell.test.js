@@ -36,7 +36,8 @@ test("offline on the menu: the red message and the panel; back online: green, cl
   await app.page.waitForFunction(() => !navigator.onLine);
   await app.run(2100);
   assert.equal(await app.text("textErreur"), "Erreur de connection. Impossible de se connecter au serveur.");
-  assert.equal(await app.colour("textErreur"), "rgb(255, 0, 0)");
+  // The model's pure red, in the darker shade of it that reads at 4.5 to 1 on the page.
+  assert.equal(await app.colour("textErreur"), "rgb(227, 0, 0)");
   assert.equal(await app.visible("panel"), true);
   assert.equal(await app.page.evaluate(() =>
     window.messageBefore === document.querySelector('[data-name="textErreur"]') &&
@@ -46,11 +47,11 @@ test("offline on the menu: the red message and the panel; back online: green, cl
   await app.page.waitForFunction(() => navigator.onLine);
   await app.run(2100);
   assert.equal(await app.text("textErreur"), "Connexion Reussite.");
-  assert.equal(await app.colour("textErreur"), "rgb(0, 255, 0)");
+  assert.equal(await app.colour("textErreur"), "rgb(0, 130, 0)");
   assert.equal(await app.visible("panel"), false);
   await app.run(4000);
   assert.equal(await app.text("textErreur"), "");
-  assert.equal(await app.visible("textErreur"), false);
+  assert.equal(await app.takesRoom("textErreur"), false);
   await app.close();
 });
 

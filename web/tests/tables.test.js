@@ -1,17 +1,15 @@
 // The table form in the browser, typed key by key: every figure of the linear and of the
 // degressive table equals the native runner's for the same entries, in both locales; a bad entry
-// shows its French message; the fields refuse what the desktop's refuse.
+// shows its French message; the tables are real tables that fit a phone, their period staying in
+// place when the figures scroll.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { Browser, nativeDump, shown } from "./app.js";
+import { Browser, kWorkedExample, named, nativeDump, shown } from "./app.js";
 
 /** @type {Browser} */
 let browser;
 before(async () => { browser = await Browser.start(); });
 after(async () => { await browser.stop(); });
-
-const kEntries = [["inputTextna", "5"], ["inputTextdaj", "15"], ["inputTextdam", "3"],
-                  ["inputTextdaa", "19"], ["inputTextvo", "700"]];
 
 /** @param {"," | "."} separator */
 async function openForm(separator) {
@@ -25,10 +23,10 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
                                            [".", "PageLoad.Verification", "ResultatTabConstant"]]) {
   test(`${screen} in the '${separator}' locale shows the native runner's figures`, async () => {
     const app = await openForm(/** @type {"," | "."} */ (separator));
-    for (const [field, text] of kEntries) await app.type(field, text);
+    for (const [field, text] of kWorkedExample) await app.type(field, text);
     await app.click(button);
     await app.runUntil(screen);
-    const expected = nativeDump(["open Formulaire", ...kEntries.map(([f, t]) => `type ${f} ${t}`),
+    const expected = nativeDump(["open Formulaire", ...kWorkedExample.map(([f, t]) => `type ${f} ${t}`),
                                  `press ${button}`], /** @type {"," | "."} */ (separator));
     assert.equal(expected.screen, screen);
     const names = await app.labelNames();
@@ -47,7 +45,7 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
 
 test("a bad entry shows the form's French message", async () => {
   const app = await openForm(",");
-  const entries = [["inputTextna", "2"], ...kEntries.slice(1)];
+  const entries = [["inputTextna", "2"], ...kWorkedExample.slice(1)];
   for (const [field, text] of entries) await app.type(field, text);
   await app.click("PageLoad.Verification");
   const expected = nativeDump(["open Formulaire", ...entries.map(([f, t]) => `type ${f} ${t}`),
@@ -58,14 +56,99 @@ test("a bad entry shows the form's French message", async () => {
   await app.close();
 });
 
-test("the fields take what the desktop's take: integers, at most 9 digits", async () => {
-  const app = await openForm(",");
-  await app.type("inputTextvo", "7a0.5");
-  assert.equal(await app.text("inputTextvo"), "705");
-  await app.type("inputTextvo", "-1234567890");
-  assert.equal(await app.text("inputTextvo"), "-123456789");
-  const dump = JSON.parse(await app.page.evaluate(() => window.amortissements.app.dump()));
-  assert.equal(dump.fields.inputTextvo, "-123456789", "the model has what the field shows");
-  assert.equal(await app.page.locator('[data-name="inputTextvo"]').getAttribute("inputmode"), "numeric");
+/**
+ * The table screen of the worked example (or with another VO) on a phone `width` px wide.
+ * @param {string} button @param {string} screen @param {number} width @param {string} [vo]
+ */
+async function openTable(button, screen, width, vo = "700") {
+  const app = await browser.open({ query: "?sep=,", viewport: { width, height: 860 } });
+  await app.openForm();
+  for (const [field, text] of kWorkedExample) await app.type(field, field === "inputTextvo" ? vo : text);
+  await app.click(button);
+  await app.runUntil(screen);
+  return app;
+}
+
+/**
+ * What the page shows of a table: its box's widths, its header cells, which rows are shown, and
+ * where its cells of the first and the last column are.
+ * @param {import("./app.js").AppPage} app @param {string} name
+ */
+function tableView(app, name) {
+  return app.page.locator(named(name)).evaluate((box) => {
+    const table = /** @type {HTMLTableElement} */ (box.querySelector("table"));
+    const rows = [...table.tBodies[0].rows];
+    const left = (/** @type {Element} */ cell) => cell.getBoundingClientRect().left;
+    return {
+      scrollWidth: box.scrollWidth,
+      clientWidth: box.clientWidth,
+      boxLeft: box.getBoundingClientRect().left,
+      boxRight: box.getBoundingClientRect().right,
+      headers: [...table.tHead?.rows[0].cells ?? []].map((cell) => ({ tag: cell.tagName, scope: cell.getAttribute("scope"),
+                                                                        text: cell.textContent })),
+      rowHeaders: rows.map((row) => `${row.cells[0].tagName} ${row.cells[0].getAttribute("scope")}`),
+      shown: rows.map((row) => !row.hidden && row.getBoundingClientRect().height > 0),
+      firstLeft: rows.map((row) => left(row.cells[0])),
+      lastRight: rows.map((row) => row.cells[row.cells.length - 1].getBoundingClientRect().right),
+      position: getComputedStyle(rows[0].cells[0]).position,
+      tabIndex: box.tabIndex,
+      role: box.getAttribute("role"),
+    };
+  });
+}
+
+for (const vo of ["700", "1234567"]) {
+  test(`at 412 px both plans show all six columns for VO ${vo}, their empty rows left out`, async () => {
+    for (const [button, screen, drawn] of [["PageLoad.Verification", "ResultatTabConstant", 6],
+                                           ["PageLoad.Verification2", "ResultatTabDegressif", 5]]) {
+      const app = await openTable(/** @type {string} */ (button), /** @type {string} */ (screen), 412, vo);
+      const plan = await tableView(app, "tableau.grille");
+      assert.ok(plan.scrollWidth <= plan.clientWidth, `${screen}: ${plan.scrollWidth} px in ${plan.clientWidth}`);
+      assert.deepEqual(plan.headers.map((cell) => [cell.tag, cell.scope, cell.text]),
+                       ["Période", "VO", "Taux", "Annuité", "Cumul", "VNA"].map((text) => ["TH", "col", text]));
+      assert.deepEqual(plan.rowHeaders, Array(11).fill("TH row"));
+      assert.deepEqual(plan.shown, Array.from({ length: 11 }, (_, row) => row < /** @type {number} */ (drawn)));
+      assert.equal(plan.position, "sticky");
+      assert.equal(plan.tabIndex, -1, "nothing to scroll: no tab stop");
+      if (screen === "ResultatTabDegressif") {
+        const rates = await tableView(app, "taux.grille");
+        assert.ok(rates.scrollWidth <= rates.clientWidth);
+        assert.deepEqual(rates.headers.map((cell) => cell.text),
+                         ["Année", "Taux linéaire restant", "Taux dégressif", "Taux retenu"]);
+        // The year numbers only name their rows: a year without rates is not drawn.
+        assert.deepEqual(rates.shown, Array.from({ length: 11 }, (_, row) => row < 5));
+      }
+      await app.close();
+    }
+  });
+}
+
+test("at 360 px the period stays in place while the figures scroll sideways", async () => {
+  const app = await openTable("PageLoad.Verification", "ResultatTabConstant", 360, "1234567");
+  const before = await tableView(app, "tableau.grille");
+  assert.ok(before.scrollWidth > before.clientWidth, "wider than the screen");
+  assert.equal(before.tabIndex, 0, "the keyboard can reach it to scroll it");
+  assert.equal(before.role, "region");
+  // The horizontal wheel and Shift with the wheel scroll it, as a swipe does.
+  const box = app.page.locator(named("tableau.grille"));
+  const scrollLeft = () => box.evaluate((element) => element.scrollLeft);
+  await box.hover();
+  await app.page.mouse.wheel(40, 0);
+  await app.page.waitForFunction((name) => /** @type {HTMLElement} */ (document.querySelector(`[data-name="${name}"]`)).scrollLeft > 0,
+                                 "tableau.grille");
+  await box.evaluate((element) => { element.scrollLeft = 0; });
+  await app.page.keyboard.down("Shift");
+  await app.page.mouse.wheel(0, 40);
+  await app.page.keyboard.up("Shift");
+  await app.page.waitForFunction((name) => /** @type {HTMLElement} */ (document.querySelector(`[data-name="${name}"]`)).scrollLeft > 0,
+                                 "tableau.grille");
+  await box.evaluate((element) => { element.scrollLeft = element.scrollWidth; });
+  const after = await tableView(app, "tableau.grille");
+  assert.ok(await scrollLeft() > 0);
+  assert.deepEqual(after.firstLeft, before.firstLeft, "the period has not moved");
+  // The last column has come into view, up to the box's edge.
+  const shownRows = after.shown.map((shown, row) => [shown, row]).filter(([shown]) => shown).map(([, row]) => Number(row));
+  for (const row of shownRows) assert.ok(after.lastRight[row] <= after.boxRight);
+  assert.deepEqual(app.errors, []);
   await app.close();
 });

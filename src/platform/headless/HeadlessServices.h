@@ -17,6 +17,7 @@
 #include "platform/PlatformLog.h"
 #include "platform/Reachability.h"
 #include "platform/Services.h"
+#include "platform/headless/MemoryProgressStore.h"
 
 namespace amort::headless {
 
@@ -120,8 +121,11 @@ struct HeadlessPlatform {
     RecordingAdService ads;
     NumberFormat numbers;
     RecordingDocuments documents;
+    MemoryProgressStore progress;
 
-    Services services() { return Services{&reachability, &log, &ads, &numbers, &documents}; }
+    Services services() {
+        return Services{&reachability, &log, &ads, &numbers, &documents, &progress};
+    }
 };
 
 }  // namespace amort::headless

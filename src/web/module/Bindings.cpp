@@ -4,6 +4,7 @@
 #include <string>
 
 #include "web/WebSession.h"
+#include "web/module/BrowserProgressStore.h"
 #include "web/module/BrowserTimer.h"
 
 namespace amort::web {
@@ -13,13 +14,17 @@ namespace {
 class App {
 public:
     App(const std::string& separator, bool online)
-        : session_(timer_, separator == "," ? ',' : '.', online) {}
+        : session_(timer_, separator == "," ? ',' : '.', online, &progress_) {}
 
     void Frame(double now) { session_.Frame(now); }
     bool LoadPending() const { return session_.LoadPending(); }
     bool Press(double id) { return session_.Press(id); }
     void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
     bool GoBack() { return session_.GoBack(); }
+    std::string CheckTyping(double id, const std::string& before, const std::string& proposed) {
+        return session_.CheckTyping(id, before, proposed);
+    }
+    double EnterTarget(double id) const { return session_.EnterTarget(id); }
     void SetOnline(bool online) { session_.SetOnline(online); }
     bool ScreenChanged() const { return session_.ScreenChanged(); }
     std::string Screen() { return session_.Screen(); }
@@ -34,6 +39,7 @@ public:
 
 private:
     BrowserTimer timer_;  // first: the session's ad service cancels its timers through it
+    BrowserProgressStore progress_;
     WebSession session_;
 };
 
@@ -47,6 +53,8 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("press", &App::Press)
         .function("setInputText", &App::SetInputText)
         .function("goBack", &App::GoBack)
+        .function("checkTyping", &App::CheckTyping)
+        .function("enterTarget", &App::EnterTarget)
         .function("setOnline", &App::SetOnline)
         .function("screenChanged", &App::ScreenChanged)
         .function("screen", &App::Screen)

@@ -1,0 +1,41 @@
+#include "exercises/ExerciseList.h"
+
+#include "exercises/ExerciseProgress.h"
+#include "platform/Services.h"
+
+namespace amort {
+
+ExerciseList::ExerciseList() : Behaviour("ExerciseList") {
+    RegisterAction("ResetProgress", [this] { ResetProgress(); });
+    RegisterAction("ConfirmReset", [this] { ConfirmReset(); });
+    RegisterAction("CancelReset", [this] { CancelReset(); });
+}
+
+void ExerciseList::Start() {
+    ShowStatuses();
+}
+
+void ExerciseList::ShowStatuses() {
+    const ExerciseProgress progress(services().progress);
+    for (std::size_t i = 0; i < statut.size(); ++i) {
+        statut[i].SetText(StatusText(progress.Status(static_cast<int>(i) + 1)));
+    }
+}
+
+void ExerciseList::ResetProgress() {
+    message.SetText("");
+    confirmation.Show();
+}
+
+void ExerciseList::ConfirmReset() {
+    ExerciseProgress(services().progress).Clear();
+    confirmation.Hide();
+    ShowStatuses();
+    message.SetText("Votre progression a été effacée.");
+}
+
+void ExerciseList::CancelReset() {
+    confirmation.Hide();
+}
+
+}  // namespace amort
