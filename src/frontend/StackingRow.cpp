@@ -32,7 +32,9 @@ int StackingRow::Gaps() const {
 }
 
 bool StackingRow::SideBySide(int width) const {
-    int needed = Gaps();
+    // The spaces between may come out of the items, as a plain row squeezes them: a button's
+    // own margins hide that much.
+    int needed = 0;
     for (const QLayoutItem* item : Items()) needed += item->minimumSize().width();
     return needed <= width;
 }

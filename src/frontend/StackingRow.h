@@ -12,7 +12,7 @@ class StackingRow : public QBoxLayout {
 public:
     StackingRow(QWidget* parent, int spacing);
 
-    // Whether the items go side by side at `width`: their minimum widths and the spaces between.
+    // Whether the items go side by side at `width`: their minimum widths fit in it.
     bool SideBySide(int width) const;
 
     bool hasHeightForWidth() const override { return true; }
