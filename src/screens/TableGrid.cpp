@@ -91,6 +91,7 @@ void AddTableCompanions(ScreenBuilder& b, ObjectId parent, std::string introduct
     output.graphique = b.ChartAt(picture);
     if (rateHeader != ObjectId::None) output.textTaux = b.LabelAt(rateHeader);
     const ObjectId actions = b.Container("actionsTableau", parent, Layout::Row);
+    output.actionsTableau = b.PanelAt(actions);
     b.Button(actions, "ExportDuTableau.Exporter", "Exporter (CSV)", StyleRole::SecondaryButton);
     b.Button(actions, "ExportDuTableau.Imprimer", "Imprimer / PDF", StyleRole::SecondaryButton);
 }

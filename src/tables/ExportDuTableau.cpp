@@ -12,6 +12,10 @@ ExportDuTableau::ExportDuTableau() : Behaviour("ExportDuTableau") {
     RegisterAction("Imprimer", [this] { Imprimer(); });
 }
 
+void ExportDuTableau::Created() {
+    if (services().documents == nullptr && actionsTableau.IsSet()) actionsTableau.Hide();
+}
+
 void ExportDuTableau::Exporter() {
     Documents().Save(FileName("csv"), Csv());
 }

@@ -16,6 +16,8 @@ class ExportDuTableau : public Behaviour {
 public:
     ExportDuTableau();
 
+    // A device with no way to save or print (the web app, for now) does not offer the buttons.
+    void Created() override;
     void Exporter();
     void Imprimer();
 
@@ -27,6 +29,7 @@ public:
 
     LabelRef textTaux;  // the rate header, on the linear screen only
     ChartRef graphique;
+    PanelRef actionsTableau;  // the row of the two buttons
 
 private:
     bool Linear() const;
