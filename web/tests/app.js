@@ -26,6 +26,18 @@ export function shown(text) {
   return text.replace(/\r\n?/g, "\n");
 }
 
+/**
+ * Runs in the page before its own scripts: keeps every refusal of its Content-Security-Policy
+ * (what, which directive, from where) in `window.amortViolations`.
+ */
+function recordViolations() {
+  const seen = /** @type {string[]} */ ([]);
+  Object.assign(window, { amortViolations: seen });
+  document.addEventListener("securitypolicyviolation", (event) => {
+    seen.push(`${event.effectiveDirective}: ${event.blockedURI || "inline"} (${event.sourceFile}:${event.lineNumber})`);
+  });
+}
+
 /** A selector for the element of an object. @param {string} name */
 export function named(name) {
   return `[data-name="${name.replace(/"/g, '\\"')}"]`;
@@ -130,6 +142,10 @@ export class Browser {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error));
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(new Error(`console: ${message.text()}`));
+    });
+    await page.addInitScript(recordViolations);
     await page.clock.install({ time: 0 });
     await page.goto(this.address + (options.query ?? ""));
     await page.waitForFunction(() => "amortissements" in window);
@@ -149,6 +165,11 @@ export class AppPage {
   constructor(page, errors) {
     this.page = page;
     this.errors = errors;
+  }
+
+  /** What the page's policy refused so far. @returns {Promise<string[]>} */
+  violations() {
+    return this.page.evaluate(() => /** @type {any} */ (window).amortViolations);
   }
 
   screen() {
