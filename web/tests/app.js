@@ -144,8 +144,10 @@ export class Browser {
   }
 
   /**
-   * A new page on the app, its clock by hand, the splash run through to the menu.
-   * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean}} [options]
+   * A new page on the app, its clock by hand, the splash run through to the menu; `initScript`
+   * (with `initArgument`) runs in the page before its own scripts.
+   * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean,
+   *          initScript?: (argument: any) => void, initArgument?: unknown}} [options]
    */
   async open(options = {}) {
     const context = await this.chromium.newContext(options.viewport);
@@ -156,6 +158,7 @@ export class Browser {
       if (message.type() === "error") errors.push(new Error(`console: ${message.text()}`));
     });
     await page.addInitScript(recordViolations);
+    if (options.initScript) await page.addInitScript(options.initScript, options.initArgument);
     await page.clock.install({ time: 0 });
     await page.goto(this.address + (options.query ?? ""));
     await page.waitForFunction(() => "amortissements" in window);
