@@ -28,6 +28,16 @@ export function markPainted(name) {
   });
 }
 
+/**
+ * A text as the module can hold it: an unpaired surrogate (a field may hold one, UTF-8 cannot)
+ * becomes U+FFFD, as the runner shows bytes that are not UTF-8. The module's own conversion would
+ * merge it with the next character.
+ * @param {string} text
+ */
+function wellFormed(text) {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+}
+
 const failure = new FailureNotice();
 
 /** @param {App} app */
@@ -90,10 +100,11 @@ function run(app) {
 
   const renderer = new DomRenderer(screen, {
     press: (id) => guard(() => { app.press(id); afterInput(); }),
-    edit: (id, text) => guard(() => app.setInputText(id, text)),
+    edit: (id, text) => guard(() => app.setInputText(id, wellFormed(text))),
     // A module that has stopped takes nothing more.
     checkTyping: (id, before, proposed) =>
-      guard(() => JSON.parse(app.checkTyping(id, before, proposed))) ?? { accepted: false, text: before, refusal: "" },
+      guard(() => JSON.parse(app.checkTyping(id, wellFormed(before), wellFormed(proposed)))) ??
+        { accepted: false, text: before, refusal: "" },
     enterTarget: (id) => guard(() => app.enterTarget(id)) ?? 0,
     imageUrl: (image) => `${image}.png`,
   });

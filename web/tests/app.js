@@ -2,6 +2,7 @@
 // page's clock driven by hand (Playwright's clock fakes requestAnimationFrame, timers and
 // performance.now), elements found by their object's name, and the native runner's dump of the
 // same steps to compare with.
+import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import path from "node:path";
 import { launch, root, serve } from "./browser.js";
@@ -14,16 +15,37 @@ const runner = process.env.AMORT_NATIVE_RUNNER ?? path.join(root, "build/release
  * @param {"," | "."} separator
  */
 export function nativeDump(lines, separator) {
-  const input = [`locale ${separator}`, ...lines, "dump", ""].join("\n");
-  const result = spawnSync(runner, { input, encoding: "utf8" });
+  const dumps = nativeDumps([...lines, "dump"], separator);
+  return dumps[dumps.length - 1];
+}
+
+/**
+ * Every dump of a script (its lines joined, its own `dump` lines), in the given locale.
+ * @param {string[]} lines
+ * @param {"," | "."} separator
+ */
+export function nativeDumps(lines, separator) {
+  const input = [`locale ${separator}`, ...lines, ""].join("\n");
+  const result = spawnSync(runner, { input, encoding: "utf8", maxBuffer: 1 << 28 });
   if (result.status !== 0) throw new Error(`native runner: ${result.stderr}`);
-  const dumps = result.stdout.trim().split("\n");
-  return JSON.parse(dumps[dumps.length - 1]);
+  return result.stdout.trim().split("\n").map((line) => JSON.parse(line));
 }
 
 /** A model text as the page shows it (line breaks as line feeds). @param {string} text */
 export function shown(text) {
   return text.replace(/\r\n?/g, "\n");
+}
+
+/**
+ * Runs in the page before its own scripts: keeps every refusal of its Content-Security-Policy
+ * (what, which directive, from where) in `window.amortViolations`.
+ */
+function recordViolations() {
+  const seen = /** @type {string[]} */ ([]);
+  Object.assign(window, { amortViolations: seen });
+  document.addEventListener("securitypolicyviolation", (event) => {
+    seen.push(`${event.effectiveDirective}: ${event.blockedURI || "inline"} (${event.sourceFile}:${event.lineNumber})`);
+  });
 }
 
 /** A selector for the element of an object. @param {string} name */
@@ -122,14 +144,21 @@ export class Browser {
   }
 
   /**
-   * A new page on the app, its clock by hand, the splash run through to the menu.
-   * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean}} [options]
+   * A new page on the app, its clock by hand, the splash run through to the menu; `initScript`
+   * (with `initArgument`) runs in the page before its own scripts.
+   * @param {{query?: string, viewport?: {width: number, height: number}, toMenu?: boolean,
+   *          initScript?: (argument: any) => void, initArgument?: unknown}} [options]
    */
   async open(options = {}) {
     const context = await this.chromium.newContext(options.viewport);
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error));
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(new Error(`console: ${message.text()}`));
+    });
+    await page.addInitScript(recordViolations);
+    if (options.initScript) await page.addInitScript(options.initScript, options.initArgument);
     await page.clock.install({ time: 0 });
     await page.goto(this.address + (options.query ?? ""));
     await page.waitForFunction(() => "amortissements" in window);
@@ -149,6 +178,11 @@ export class AppPage {
   constructor(page, errors) {
     this.page = page;
     this.errors = errors;
+  }
+
+  /** What the page's policy refused so far. @returns {Promise<string[]>} */
+  violations() {
+    return this.page.evaluate(() => /** @type {any} */ (window).amortViolations);
   }
 
   screen() {
@@ -188,6 +222,43 @@ export class AppPage {
     await this.runUntil("YourExercices");
     await this.click("PageLoad.LoadNextExercice");
     await this.runUntil("Formulaire");
+  }
+
+  /** From the menu to the run of exercises; its first one loads. */
+  async openExercises() {
+    await this.click("PageLoad.ExercicePassePartout");
+    await this.runUntil("ExercicesForAll");
+    await this.click("PageLoad.LoadNextExercice");
+  }
+
+  /**
+   * Types an exercise's figures and presses its check: the solution shown is the native
+   * runner's for the same figures.
+   * @param {[string, string, string[][]]} exercise  screen, check button, figures
+   * @param {"," | "."} separator
+   */
+  async solveAsNative([screen, check, entries], separator) {
+    for (const [field, text] of entries) await this.type(field, text);
+    await this.click(check);
+    const expected = nativeDump([`open ${screen}`, ...entries.map(([f, t]) => `type ${f} ${t}`), `press ${check}`],
+                                separator);
+    assert.ok(expected.labels.resultatExercice.length > 0, `${screen} is solved natively`);
+    assert.equal(await this.text("resultatExercice"), shown(expected.labels.resultatExercice), screen);
+  }
+
+  /**
+   * From a solved exercise to the next one (the menu after the last), closing the interstitial
+   * as a user would whenever it shows.
+   * @param {string} screen
+   */
+  async leaveExercise(screen) {
+    await this.closeInterstitial();
+    await this.click(screen === "Exercice4" ? "PageLoad.MenuPage" : "PageLoad.LoadNextExercice");
+    await this.closeInterstitial();
+  }
+
+  async closeInterstitial() {
+    if (await this.page.locator("#interstitial").isVisible()) await this.page.click("#interstitialClose");
   }
 
   /**

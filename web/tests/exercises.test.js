@@ -10,26 +10,16 @@ let browser;
 before(async () => { browser = await Browser.start(); });
 after(async () => { await browser.stop(); });
 
-
 test("each exercise solved in turn shows the native runner's solution", async () => {
   const app = await browser.open({ query: "?sep=," });
-  await app.click("PageLoad.ExercicePassePartout");
-  await app.runUntil("ExercicesForAll");
-  await app.click("PageLoad.LoadNextExercice");
-  for (const [screen, check, entries] of kExercises) {
-    await app.runUntil(/** @type {string} */ (screen));
+  await app.openExercises();
+  for (const exercise of kExercises) {
+    await app.runUntil(exercise[0]);
     assert.equal(await app.visible("image"), false);
-    for (const [field, text] of /** @type {string[][]} */ (entries)) await app.type(field, text);
-    await app.click(/** @type {string} */ (check));
-    const expected = nativeDump([`open ${screen}`, ...(/** @type {string[][]} */ (entries)).map(([f, t]) => `type ${f} ${t}`),
-                                 `press ${check}`], ",");
-    assert.ok(expected.labels.resultatExercice.length > 0, `${screen} is solved natively`);
-    assert.equal(await app.text("resultatExercice"), shown(expected.labels.resultatExercice), screen);
+    await app.solveAsNative(exercise, ",");
     assert.equal(await app.visible("image"), true);
     assert.equal(await app.visible("exercice"), false);
-    await app.click(screen === "Exercice4" ? "PageLoad.MenuPage" : "PageLoad.LoadNextExercice");
-    // The interstitial the run prepared may show at the next check: close it as a user would.
-    if (await app.page.locator("#interstitial").isVisible()) await app.page.click("#interstitialClose");
+    await app.leaveExercise(exercise[0]);
   }
   await app.runUntil("MenuPage");
   assert.deepEqual(app.errors, []);
@@ -38,9 +28,7 @@ test("each exercise solved in turn shows the native runner's solution", async ()
 
 test("an exercise with an entry missing shows its French message", async () => {
   const app = await browser.open({ query: "?sep=." });
-  await app.click("PageLoad.ExercicePassePartout");
-  await app.runUntil("ExercicesForAll");
-  await app.click("PageLoad.LoadNextExercice");
+  await app.openExercises();
   await app.runUntil("Exercice1");
   const entries = /** @type {string[][]} */ (kExercises[0][2]).filter(([field]) => field !== "mtVente");
   for (const [field, text] of entries) await app.type(field, text);

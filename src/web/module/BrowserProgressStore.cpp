@@ -19,7 +19,9 @@ constexpr const char* kPrefix = "amortissements.";
 EM_JS(char*, amort_storage_read, (const char* key), {
     try {
         const value = window.localStorage.getItem(UTF8ToString(key));
-        if (value === null) return 0;
+        // The store writes C strings, never a NUL: an entry holding one is not the store's, and
+        // read as a C string it would pass for the text before it.
+        if (value === null || value.includes(String.fromCharCode(0))) return 0;
         const size = lengthBytesUTF8(value) + 1;
         const text = _malloc(size);
         stringToUTF8(value, text, size);
