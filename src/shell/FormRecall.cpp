@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/World.h"
+#include "shell/PageLoad.h"
 
 namespace amort {
 
@@ -32,13 +33,13 @@ void FormRecall::Return(Then then) {
 void FormRecall::Frame() {
     const Then then = std::exchange(pending_, Then::Nothing);
     // Whatever loaded meanwhile, the request ends here: the form opened later starts empty.
-    if (then == Then::Nothing || world().CountWithTag(kFormTag) == 0) return;
+    if (then == Then::Nothing || world().CountWithTag(PageLoad::kFormTag) == 0) return;
     for (const auto& [name, text] : texts_) {
         if (const ObjectId field = world().FindByName(name); field != ObjectId::None) {
             world().SetInputText(field, text);
         }
     }
-    const ObjectId form = world().FindWithTag(kFormTag);
+    const ObjectId form = world().FindWithTag(PageLoad::kFormTag);
     if (then == Then::Linear) world().RunActionOf(form, "Keyboard", "Verification");
     if (then == Then::Degressive) world().RunActionOf(form, "Keyboard", "Verification2");
 }

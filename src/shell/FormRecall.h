@@ -33,9 +33,8 @@ public:
     void Frame() override;
     bool WantsFrames() const override { return pending_ != Then::Nothing; }
 
-    // The screen of the table form and the tag of its object.
+    // The screen of the table form (its object's tag is PageLoad::kFormTag).
     static constexpr const char* kFormScreen = "Formulaire";
-    static constexpr const char* kFormTag = "infos";
 
 private:
     enum class Then { Nothing, Edit, Linear, Degressive };

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ElementRefs.h"
+#include "shell/PageLoad.h"
 
 namespace amort {
 
@@ -13,7 +14,7 @@ namespace amort {
 // object tagged "infos"; the navigation actions forward the form's two buttons to it.
 class Keyboard : public Behaviour {
 public:
-    static constexpr const char* kTag = "infos";
+    static constexpr const char* kTag = PageLoad::kFormTag;
 
     Keyboard();
 
