@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frontend/GridCells.h"
+#include "frontend/MeasuredHeader.h"
 
 namespace amort::frontend {
 
@@ -42,7 +43,8 @@ public:
         setSectionResizeMode(QHeaderView::Fixed);
         setMinimumWidth(0);
     }
-    QSize sizeHint() const override { return {0, QHeaderView::sizeHint().height()}; }
+    // The view reads only the width; the height would measure every row's name.
+    QSize sizeHint() const override { return {0, 0}; }
 };
 
 }  // namespace
@@ -50,9 +52,10 @@ public:
 GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     : QTableView(parent), cells_(new GridCells(world, table, this)), frozen_(new QTableView(this)) {
     frozenColumns_ = std::clamp(cells_->Hints().frozenColumns, 0, cells_->columnCount());
+    // Every setting before the model: with a model, each of them lays the view out again, and
+    // each layout measures the headers and scroll bars through the style sheet.
     for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
-        view->setModel(cells_);
-        view->verticalHeader()->hide();
+        view->setHorizontalHeader(new MeasuredHeader(view));
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionsClickable(false);
         view->horizontalHeader()->setHighlightSections(false);
@@ -78,11 +81,17 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+    frozen_->verticalHeader()->hide();
     frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->setProperty("frozen", true);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Over the header this view was given after the frozen view was made.
+    frozen_->raise();
+
+    setModel(cells_);
+    frozen_->setModel(cells_);
     frozen_->setSelectionModel(selectionModel());
     for (int c = frozenColumns_; c < cells_->columnCount(); ++c) frozen_->setColumnHidden(c, true);
     if (frozenColumns_ == 0) frozen_->hide();
