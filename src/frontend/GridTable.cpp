@@ -125,8 +125,19 @@ void GridTable::Measure() {
     const QFontMetrics metrics = fontMetrics();
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + kGridLine;
-    auto textSize = [&metrics](const QString& text) {
-        return metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, text).size();
+    // The view is measured again at each polish, font and style change: a text is laid out
+    // again only when the font changed.
+    headerHeights_.clear();
+    if (metrics.fontDpi() != measuredDpi_ || font() != measuredFont_) {
+        textSizes_.clear();
+        measuredFont_ = font();
+        measuredDpi_ = metrics.fontDpi();
+    }
+    auto textSize = [this, &metrics](const QString& text) {
+        auto known = textSizes_.constFind(text);
+        if (known != textSizes_.cend()) return *known;
+        return *textSizes_.insert(
+            text, metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, text).size());
     };
     natural_.assign(static_cast<std::size_t>(columns), 0);
     rowHeights_.assign(static_cast<std::size_t>(rows), metrics.height() + kCellAir);
@@ -159,6 +170,11 @@ std::vector<int> GridTable::WidthsFor(int inner) const {
 
 int GridTable::HeaderHeightFor(const std::vector<int>& widths) const {
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    // Layouts ask for the height at the same widths many times over.
+    const HeaderKey key{widths, horizontalHeader()->font(), headerPadding_, headerInset_};
+    for (const auto& [known, height] : headerHeights_) {
+        if (known == key) return height;
+    }
     int lines = metrics.height();
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const QString title =
@@ -166,6 +182,8 @@ int GridTable::HeaderHeightFor(const std::vector<int>& widths) const {
         const QRect room(0, 0, std::max(1, widths[c] - headerInset_), 1 << 16);
         lines = std::max(lines, metrics.boundingRect(room, Qt::TextWordWrap, title).height());
     }
+    if (headerHeights_.size() >= 8) headerHeights_.erase(headerHeights_.begin());
+    headerHeights_.emplace_back(key, lines + headerPadding_);
     return lines + headerPadding_;
 }
 
