@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frontend/GridCells.h"
+#include "frontend/MeasuredHeader.h"
 
 namespace amort::frontend {
 
@@ -42,7 +43,8 @@ public:
         setSectionResizeMode(QHeaderView::Fixed);
         setMinimumWidth(0);
     }
-    QSize sizeHint() const override { return {0, QHeaderView::sizeHint().height()}; }
+    // The view reads only the width; the height would measure every row's name.
+    QSize sizeHint() const override { return {0, 0}; }
 };
 
 }  // namespace
@@ -50,9 +52,10 @@ public:
 GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     : QTableView(parent), cells_(new GridCells(world, table, this)), frozen_(new QTableView(this)) {
     frozenColumns_ = std::clamp(cells_->Hints().frozenColumns, 0, cells_->columnCount());
+    // Every setting before the model: with a model, each of them lays the view out again, and
+    // each layout measures the headers and scroll bars through the style sheet.
     for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
-        view->setModel(cells_);
-        view->verticalHeader()->hide();
+        view->setHorizontalHeader(new MeasuredHeader(view));
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionsClickable(false);
         view->horizontalHeader()->setHighlightSections(false);
@@ -78,11 +81,17 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+    frozen_->verticalHeader()->hide();
     frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->setProperty("frozen", true);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Over the header this view was given after the frozen view was made.
+    frozen_->raise();
+
+    setModel(cells_);
+    frozen_->setModel(cells_);
     frozen_->setSelectionModel(selectionModel());
     for (int c = frozenColumns_; c < cells_->columnCount(); ++c) frozen_->setColumnHidden(c, true);
     if (frozenColumns_ == 0) frozen_->hide();
@@ -116,8 +125,19 @@ void GridTable::Measure() {
     const QFontMetrics metrics = fontMetrics();
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + kGridLine;
-    auto textSize = [&metrics](const QString& text) {
-        return metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, text).size();
+    // The view is measured again at each polish, font and style change: a text is laid out
+    // again only when the font changed.
+    headerHeights_.clear();
+    if (metrics.fontDpi() != measuredDpi_ || font() != measuredFont_) {
+        textSizes_.clear();
+        measuredFont_ = font();
+        measuredDpi_ = metrics.fontDpi();
+    }
+    auto textSize = [this, &metrics](const QString& text) {
+        auto known = textSizes_.constFind(text);
+        if (known != textSizes_.cend()) return *known;
+        return *textSizes_.insert(
+            text, metrics.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, text).size());
     };
     natural_.assign(static_cast<std::size_t>(columns), 0);
     rowHeights_.assign(static_cast<std::size_t>(rows), metrics.height() + kCellAir);
@@ -150,6 +170,11 @@ std::vector<int> GridTable::WidthsFor(int inner) const {
 
 int GridTable::HeaderHeightFor(const std::vector<int>& widths) const {
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    // Layouts ask for the height at the same widths many times over.
+    const HeaderKey key{widths, horizontalHeader()->font(), headerPadding_, headerInset_};
+    for (const auto& [known, height] : headerHeights_) {
+        if (known == key) return height;
+    }
     int lines = metrics.height();
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const QString title =
@@ -157,6 +182,8 @@ int GridTable::HeaderHeightFor(const std::vector<int>& widths) const {
         const QRect room(0, 0, std::max(1, widths[c] - headerInset_), 1 << 16);
         lines = std::max(lines, metrics.boundingRect(room, Qt::TextWordWrap, title).height());
     }
+    if (headerHeights_.size() >= 8) headerHeights_.erase(headerHeights_.begin());
+    headerHeights_.emplace_back(key, lines + headerPadding_);
     return lines + headerPadding_;
 }
 

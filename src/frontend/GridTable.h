@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QTableView>
@@ -78,6 +80,19 @@ private:
     std::vector<int> rowHeights_;
     int headerPadding_ = 0;  // a header section's height beyond its text lines
     int headerInset_ = 0;    // and its width beyond its text
+    // What the measures found, for the font they were taken in; the header's heights for the
+    // last widths asked, with what else they depend on.
+    struct HeaderKey {
+        std::vector<int> widths;
+        QFont font;
+        int padding = 0;
+        int inset = 0;
+        bool operator==(const HeaderKey&) const = default;
+    };
+    QHash<QString, QSize> textSizes_;
+    QFont measuredFont_;
+    qreal measuredDpi_ = 0;
+    mutable std::vector<std::pair<HeaderKey, int>> headerHeights_;
     std::optional<QPoint> dragFrom_;
     int dragStartValue_ = 0;
     bool dragging_ = false;

@@ -23,6 +23,7 @@
 #include "frontend/RefusalCaption.h"
 #include "frontend/SideScrollArea.h"
 #include "frontend/StackingRow.h"
+#include "frontend/TextLabel.h"
 #include "platform/ScreenKeys.h"
 #include "platform/World.h"
 
@@ -238,7 +239,7 @@ void ScreenRenderer::Rebuild() {
         }
         if (own.scrolls && !parent->scrolls && !pageTitle.empty()) {
             // The header shows the title's short form; the whole title heads the page.
-            auto* heading = new QLabel(DisplayText(pageTitle), own.widget);
+            auto* heading = new TextLabel(DisplayText(pageTitle), own.widget);
             heading->setObjectName(QStringLiteral("title.page"));
             heading->setProperty("role", RoleName(StyleRole::Heading));
             heading->setWordWrap(true);
@@ -374,7 +375,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         }
     } else if (const auto* label = object.ElementAs<LabelElement>()) {
         bound.kind = Kind::Label;
-        auto* text = new QLabel(parent);
+        auto* text = new TextLabel(parent);
         text->setTextFormat(Qt::PlainText);
         // Every text starts at the column's edge, headings and body alike.
         text->setIndent(0);
