@@ -38,9 +38,8 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
     }
     assert.equal(cells, 66, "every cell of the grid compared");
     assert.ok(expected.labels.vna1.includes(separator) || separator === ".");
-    // The page has no way to save or print yet: it offers neither button.
-    assert.equal(await app.visible("ExportDuTableau.Exporter"), false);
-    assert.equal(await app.visible("ExportDuTableau.Imprimer"), false);
+    assert.equal(await app.visible("ExportDuTableau.Exporter"), true);
+    assert.equal(await app.visible("ExportDuTableau.Imprimer"), true);
     assert.deepEqual(app.errors, []);
     await app.close();
   });
