@@ -5,14 +5,19 @@
 namespace amort::web {
 
 void WebDocuments::Save(std::string suggestedName, std::string contents) {
-    requests_.push_back(
-        {{"kind", "save"}, {"name", std::move(suggestedName)}, {"contents", std::move(contents)}});
+    nlohmann::ordered_json request = nlohmann::ordered_json::object();
+    request["kind"] = "save";
+    request["name"] = std::move(suggestedName);
+    request["contents"] = std::move(contents);
+    requests_.push_back(std::move(request));
 }
 
 void WebDocuments::Print(std::string suggestedName, TableDocument document) {
-    requests_.push_back({{"kind", "print"},
-                         {"name", std::move(suggestedName)},
-                         {"document", DocumentJson(document)}});
+    nlohmann::ordered_json request = nlohmann::ordered_json::object();
+    request["kind"] = "print";
+    request["name"] = std::move(suggestedName);
+    request["document"] = DocumentJson(document);
+    requests_.push_back(std::move(request));
 }
 
 std::string WebDocuments::Take() {
