@@ -8,6 +8,7 @@ import createAmortissements from "./amortissements-web.js";
 import { AdViews } from "./ads.js";
 import { BackButton } from "./backButton.js";
 import { decimalSeparator, followOnline } from "./device.js";
+import { carryOut } from "./documents.js";
 import { FailureNotice } from "./failure.js";
 import { FrameLoop } from "./frames.js";
 import { followKeys } from "./keys.js";
@@ -93,13 +94,15 @@ function run(app) {
   }
 
   // After input: a press that asked for another screen gets its frame at once; anything else is
-  // drawn at the next frame.
+  // drawn at the next frame. What the press asked to save or print is done now, the press over.
   function afterInput() {
+    if (app.documentsPending()) carryOut(JSON.parse(app.takeDocuments()));
     if (app.loadPending()) frames.runNow();
   }
 
   const renderer = new DomRenderer(screen, {
     press: (id) => guard(() => { app.press(id); afterInput(); }),
+    pressCell: (id) => guard(() => { app.pressCell(id); afterInput(); }),
     edit: (id, text) => guard(() => app.setInputText(id, wellFormed(text))),
     // A module that has stopped takes nothing more.
     checkTyping: (id, before, proposed) =>

@@ -6,8 +6,11 @@
 // What the model says beyond texts is drawn as the browser's own: a grid that is a table as a
 // <table> (tables.js), a field's caption as its <label>, a button's spoken name as its
 // aria-label, a message's announcement as a live region, a title's short form in the header
-// with the whole title heading the page, the picture's text alternative as its alt.
+// with the whole title heading the page, the picture's text alternative as its alt, a label a
+// press explains (a table cell) as a button inside it, a chart as inline SVG (chart.js) named by
+// the heading above it and described by its summary.
 
+import { drawChart } from "./chart.js";
 import { createField, fieldId } from "./fields.js";
 import { keepReachable } from "./scrolling.js";
 import { TableView } from "./tables.js";
@@ -55,6 +58,7 @@ export function cssColour(colour) {
 /**
  * @typedef {object} Callbacks
  * @property {(id: number) => void} press       a button was pressed
+ * @property {(id: number) => void} pressCell   a label that explains itself was pressed
  * @property {(id: number, text: string) => void} edit  a field's text was edited
  * @property {(id: number, before: string, proposed: string) => TypedText} checkTyping
  *           what the field takes of an edit
@@ -72,9 +76,21 @@ export function cssColour(colour) {
  */
 
 /**
- * An object's element; `after`, an element of its own that follows it (a field's refusal caption).
- * @typedef {{element: HTMLElement, object: ScreenObject, table?: TableView, after?: HTMLElement}} Bound
+ * An object's element; `after`, an element of its own that follows it (a field's refusal caption);
+ * `text`, where a label's text goes when it is not the element itself (a pressable label's
+ * button); `inTable`, the table the label is a cell of.
+ * @typedef {{element: HTMLElement, object: ScreenObject, table?: TableView, after?: HTMLElement,
+ *            text?: HTMLElement, inTable?: TableView}} Bound
  */
+
+/**
+ * A pressable label's text in its button; an empty one takes no focus and says nothing.
+ * @param {HTMLElement} button @param {string} text
+ */
+function setPressableText(button, text) {
+  button.textContent = text;
+  button.hidden = text === "";
+}
 
 export class DomRenderer {
   /**
@@ -140,8 +156,9 @@ export class DomRenderer {
       let bound;
       if (parent.table) {
         const cell = parent.table.addCell();
-        this.fillLabel(cell, object);
-        bound = { element: cell, object: { ...object } };
+        const text = this.fillLabel(cell, object);
+        if (text) parent.table.addPressable(text);
+        bound = { element: cell, object: { ...object }, text, inTable: parent.table };
       } else {
         const field = object.kind === "label" ? captioned.get(object.name) : undefined;
         bound = this.create(object, parent.scrolls, field, heading, labels.has(`${object.name}.caption`));
@@ -179,6 +196,8 @@ export class DomRenderer {
         slots.set(object.id, { element: content, scrolls, layout: object.kind });
       }
     }
+    for (const table of tables) table.rove();
+    this.describeCharts();
     const focusInScreen = document.activeElement === document.body || document.activeElement === null ||
                           this.root.contains(document.activeElement);
     this.root.replaceChildren(page);
@@ -215,6 +234,8 @@ export class DomRenderer {
   create(object, inScroll, field, heading, hasCaption) {
     /** @type {HTMLElement} */
     let element;
+    /** @type {HTMLElement | undefined} */
+    let text;
     /** @type {TableView | undefined} */
     let table;
     /** @type {HTMLElement | undefined} */
@@ -263,7 +284,7 @@ export class DomRenderer {
         } else {
           element = document.createElement(object.role === "heading" ? "h2" : "div");
         }
-        this.fillLabel(element, object);
+        text = this.fillLabel(element, object);
         if (object.announcement === "alert") element.setAttribute("role", "alert");
         else if (object.announcement === "polite") element.setAttribute("aria-live", "polite");
         if (object.announcement) element.classList.add("live");
@@ -301,25 +322,76 @@ export class DomRenderer {
         element = image;
         break;
       }
+      case "chart":
+        element = document.createElement("div");
+        element.className = "chartBox";
+        element.append(this.drawChart(object, heading));
+        break;
       default:
         element = document.createElement("div");
     }
     element.dataset.name = object.name;
     if (object.role) element.classList.add(`role-${object.role}`);
-    return { element, object: { ...object }, table, after };
+    return { element, object: { ...object }, table, after, text };
   }
 
   /**
-   * A label's element: its text (a title's short form where it has one), colour and classes.
+   * A chart's SVG, named by the heading above it.
+   * @param {ScreenObject} object
+   * @param {HTMLElement | null} heading
+   */
+  drawChart(object, heading) {
+    const chart = drawChart(object.chart ?? { xTitle: "", yTitle: "", years: [], series: [], ticks: [], summary: "" });
+    if (heading) chart.setAttribute("aria-labelledby", heading.id);
+    else chart.setAttribute("aria-label", "Graphique du plan");
+    return chart;
+  }
+
+  /**
+   * A chart is described by the label that shows its summary, when the screen has it, rather
+   * than a second copy of the text.
+   */
+  describeCharts() {
+    for (const { element, object } of this.bound.values()) {
+      const chart = element.querySelector(":scope > svg");
+      const summary = object.chart?.summary ?? "";
+      if (object.kind !== "chart" || !chart || summary === "") continue;
+      for (const { element: other, object: label } of this.bound.values()) {
+        // The label's text as laid out: its no-break spaces are the summary's spaces.
+        if (label.kind === "label" && (label.text ?? "").replace(/\u00a0/g, " ") === summary) {
+          other.id ||= `label-${label.id}`;
+          chart.setAttribute("aria-describedby", other.id);
+        }
+      }
+    }
+  }
+
+  /**
+   * A label's element: its text (a title's short form where it has one), colour and classes. A
+   * label a press explains holds its text in a button, which a click, Enter or Space presses;
+   * empty, it is hidden, as nothing is there to explain. Returns that button.
    * @param {HTMLElement} element
    * @param {ScreenObject} object
+   * @returns {HTMLElement | undefined}
    */
   fillLabel(element, object) {
     element.classList.add("label");
     element.dataset.name = object.name;
     if (object.role) element.classList.add(`role-${object.role}`);
-    element.textContent = displayText(object.shortText || (object.text ?? ""));
     element.style.color = cssColour(object.colour);
+    const text = displayText(object.shortText || (object.text ?? ""));
+    if (!object.pressable) {
+      element.textContent = text;
+      return undefined;
+    }
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "cellPress";
+    const id = object.id;
+    button.addEventListener("click", () => this.callbacks.pressCell(id));
+    element.replaceChildren(button);
+    setPressableText(button, text);
+    return button;
   }
 
   /**
@@ -339,6 +411,7 @@ export class DomRenderer {
    */
   apply(changes) {
     let shownChanged = false;
+    let chartChanged = false;
     for (const change of changes) {
       const entry = this.bound.get(change.id);
       if (!entry) continue;
@@ -354,6 +427,9 @@ export class DomRenderer {
             element.value = change.text;
             element.dispatchEvent(new Event("amort:set"));
           }
+        } else if (entry.text) {
+          setPressableText(entry.text, displayText(change.text));
+          entry.inTable?.rove();
         } else if (object.kind === "label") {
           element.textContent = displayText(object.shortText || change.text);
         } else {
@@ -363,7 +439,14 @@ export class DomRenderer {
       if (change.colour !== undefined) element.style.color = cssColour(change.colour);
       if (change.opacity !== undefined) element.style.opacity = String(change.opacity);
       if (change.rows !== undefined) entry.table?.showRows(change.rows);
+      if (change.chart !== undefined) {
+        object.chart = change.chart;
+        const named = element.querySelector(":scope > svg")?.getAttribute("aria-labelledby");
+        element.replaceChildren(this.drawChart(object, named ? document.getElementById(named) : null));
+        chartChanged = true;
+      }
     }
+    if (chartChanged) this.describeCharts();
     if (shownChanged) this.refit();
   }
 }

@@ -4,6 +4,10 @@
 // sideways in the box round the table: a swipe, the horizontal wheel and Shift with the wheel
 // scroll it, as any overflowing box. Rows the model does not draw (their figures all empty) are
 // hidden, so neither the eye nor a screen reader meets them. Each cell keeps its label's name.
+//
+// A table whose cells explain themselves is one tab stop: the cell that last had the focus (at
+// first the first filled one) takes Tab, the arrow keys, Home and End move between its filled
+// cells, and Enter or Space presses the one with the focus.
 
 import { keepReachable } from "./scrolling.js";
 
@@ -32,6 +36,84 @@ export class TableView {
     this.box.append(this.table);
     /** @type {boolean[]} */
     this.drawn = object.rows ?? [];
+    /** @type {HTMLElement[][]} the cells' buttons by record and column (none for a header) */
+    this.pressable = [];
+    /** @type {HTMLElement | null} the one of them Tab reaches */
+    this.current = null;
+    this.table.addEventListener("keydown", (event) => this.move(event));
+    this.table.addEventListener("focusin", (event) => {
+      const target = /** @type {HTMLElement} */ (event.target);
+      if (target.classList.contains("cellPress")) this.rove(target);
+    });
+  }
+
+  /**
+   * The button of the cell last added, which explains it when pressed.
+   * @param {HTMLElement} button
+   */
+  addPressable(button) {
+    const index = this.cells - 1;
+    if (index < this.columns) return;
+    const record = Math.floor(index / this.columns) - 1;
+    (this.pressable[record] ??= [])[index % this.columns] = button;
+    button.tabIndex = -1;
+  }
+
+  /** Whether a cell's button can take the focus: it has a text, in a row that is drawn. @param {HTMLElement | undefined} button */
+  usable(button) {
+    return button !== undefined && !button.hidden && this.drawn[this.pressable.findIndex((row) => row.includes(button))] !== false;
+  }
+
+  /**
+   * Makes `button` (or, when it cannot take the focus, the one that had it, else the first that
+   * can) the table's tab stop.
+   * @param {HTMLElement | null} [button]
+   */
+  rove(button = this.current) {
+    const next = this.usable(button ?? undefined) ? button
+      : this.pressable.flat().find((candidate) => this.usable(candidate)) ?? null;
+    if (this.current && this.current !== next) this.current.tabIndex = -1;
+    this.current = next;
+    if (next) next.tabIndex = 0;
+  }
+
+  /**
+   * The arrow keys, Home and End from a cell's button to the next filled cell that way.
+   * @param {KeyboardEvent} event
+   */
+  move(event) {
+    const from = /** @type {HTMLElement} */ (event.target);
+    if (!from.classList.contains("cellPress") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const record = this.pressable.findIndex((row) => row.includes(from));
+    if (record < 0) return;
+    const column = this.pressable[record].indexOf(from);
+    /** @type {Record<string, [number, number]>} a step in records and in columns */
+    const ways = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0],
+                   Home: [0, -this.columns], End: [0, this.columns] };
+    const way = ways[event.key];
+    if (!way) return;
+    event.preventDefault();
+    const [down, across] = way;
+    /** @type {HTMLElement | undefined} */
+    let target;
+    if (across !== 0 && Math.abs(across) === this.columns) {
+      // Home and End: the first or the last filled cell of the row.
+      const row = this.pressable[record].filter((button) => this.usable(button));
+      target = across < 0 ? row[0] : row[row.length - 1];
+    } else {
+      for (let r = record + down, c = column + across; r >= 0 && r < this.pressable.length && c >= 0 && c < this.columns;
+           r += down, c += across) {
+        if (this.usable(this.pressable[r]?.[c])) {
+          target = this.pressable[r][c];
+          break;
+        }
+      }
+    }
+    if (!target) return;
+    this.rove(target);
+    target.focus({ preventScroll: true });
+    // Into view beside the frozen columns (the box's scroll padding), not under them.
+    target.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
 
   /**
@@ -70,6 +152,7 @@ export class TableView {
   showRows(drawn) {
     this.drawn = drawn;
     this.rows.forEach((row, record) => { row.hidden = drawn[record] === false; });
+    this.rove();
   }
 
   /**
@@ -87,6 +170,7 @@ export class TableView {
       }
       left += first[column].getBoundingClientRect().width;
     }
+    this.box.style.scrollPaddingLeft = `${left}px`;
     keepReachable(this.box, "x", this.heading);
   }
 }

@@ -3,6 +3,7 @@ export interface App {
   frame(now: number): void;
   loadPending(): boolean;
   press(id: number): boolean;
+  pressCell(id: number): boolean;
   setInputText(id: number, text: string): void;
   goBack(): boolean;
   checkTyping(id: number, before: string, proposed: string): string;
@@ -16,6 +17,8 @@ export interface App {
   adsVersion(): number;
   ads(): string;
   closeInterstitial(): boolean;
+  documentsPending(): boolean;
+  takeDocuments(): string;
   internalErrors(): number;
   dump(): string;
   delete(): void;
@@ -39,7 +42,7 @@ export interface ScreenObject {
   id: number;
   name: string;
   parent: number;
-  kind: "column" | "row" | "grid" | "scroll" | "label" | "input" | "button" | "picture" | "panel";
+  kind: "column" | "row" | "grid" | "scroll" | "label" | "input" | "button" | "picture" | "chart" | "panel";
   role: string;
   shown: boolean;
   columns?: number;
@@ -51,6 +54,7 @@ export interface ScreenObject {
   colour?: number[] | null;
   shortText?: string;
   announcement?: "polite" | "alert";
+  pressable?: boolean;
   type?: "integer" | "decimal" | "text";
   maxLength?: number;
   placeholder?: string;
@@ -60,7 +64,33 @@ export interface ScreenObject {
   image?: string;
   opacity?: number;
   description?: string;
+  chart?: Chart;
 }
+
+// A chart of the screen model (src/web/ChartJson.h): the values are the model's figures, the
+// texts the same figures as the table writes them.
+export interface Chart {
+  xTitle: string;
+  yTitle: string;
+  years: string[];
+  series: { name: string; style: "bars" | "line"; values: (number | null)[]; texts: string[] }[];
+  ticks: { value: number; text: string }[];
+  summary: string;
+}
+
+// What a table screen hands over to be printed.
+export interface PrintedDocument {
+  title: string;
+  asset: string[];
+  rateHeader: string;
+  tables: { header: string[]; rows: string[][] }[];
+  chart: Chart;
+}
+
+// What an action asked to save or print (App.takeDocuments, as JSON).
+export type DocumentRequest =
+  | { kind: "save"; name: string; contents: string }
+  | { kind: "print"; name: string; document: PrintedDocument };
 
 // What a field takes of an edit (App.checkTyping, as JSON).
 export interface TypedText {
@@ -76,6 +106,7 @@ export interface Change {
   colour?: number[] | null;
   opacity?: number;
   rows?: boolean[];
+  chart?: Chart;
 }
 
 export interface AdsView {

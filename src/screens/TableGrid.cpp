@@ -74,8 +74,11 @@ void AddTableCompanions(ScreenBuilder& b, ObjectId parent, std::string introduct
     ExplicationDuTableau& panel =
         b.Add<ExplicationDuTableau>(b.Panel("ExplicationDuTableau", parent));
     const ObjectId explanation = b.Container("panneauExplication", parent, Layout::Column);
-    panel.explication =
-        b.LabelAt(b.Label("explication", explanation, std::move(introduction), StyleRole::Caption));
+    const ObjectId text =
+        b.Label("explication", explanation, std::move(introduction), StyleRole::Caption);
+    // Read out when a press changes it: the cell pressed keeps the focus.
+    b.ElementOf<LabelElement>(text).announcement = Announcement::Polite;
+    panel.explication = b.LabelAt(text);
     const ObjectId close = b.Button(explanation, "ExplicationDuTableau.Fermer",
                                     "Fermer l'explication", StyleRole::SecondaryButton);
     panel.fermer = b.PanelAt(close);

@@ -16,7 +16,7 @@ class ExportDuTableau : public Behaviour {
 public:
     ExportDuTableau();
 
-    // A device with no way to save or print (the web app, for now) does not offer the buttons.
+    // A device with no way to save or print does not offer the buttons.
     void Created() override;
     void Exporter();
     void Imprimer();

@@ -65,12 +65,20 @@ std::vector<ChartTick> Ticks(double highest, const NumberFormat& format) {
     return ticks;
 }
 
+// The net value a plan ends with, as the table writes it: a closing remainder keeps its "=0",
+// which says the asset is fully depreciated (read alone, "-0,00003051758" would be a net value
+// below zero); only a remainder of exactly 0 goes without it.
+std::string EndText(const Figure& vna, bool closes) {
+    const std::string_view figure = words::Figure(vna, closes);
+    return figure == "0" ? std::string(figure) : vna.text;
+}
+
 std::string Summary(const DrawnTable& drawn, const words::RowWords& words, int rows) {
     const Grid& grid = words.grid;
     const Row& last = words.RowAt(rows - 1);
     const LinearPlan* linear = drawn.Linear();
     std::string text = "La VNA passe de " + words.RowAt(0).vo.text + " (VO, " + words.YearOf(0) +
-                       ") à " + std::string(words::Figure(last.vna, linear != nullptr)) + " fin " +
+                       ") à " + EndText(last.vna, linear != nullptr) + " fin " +
                        words.YearOf(rows - 1);
     if (linear != nullptr) {
         for (int r = 0; r < rows; ++r) {
@@ -137,8 +145,7 @@ ChartElement ChartOf(const DrawnTable& drawn) {
     if (const int linearRows = linear ? ChartedRows(linear->grid) : 0; linearRows > 0) {
         const Row& end = linear->grid.rows[static_cast<std::size_t>(linearRows - 1)];
         chart.summary += " ; en linéaire, la VNA du même bien finit à " +
-                         std::string(words::Figure(end.vna, linear->closes)) + " fin " +
-                         words.YearOf(linearRows - 1);
+                         EndText(end.vna, linear->closes) + " fin " + words.YearOf(linearRows - 1);
     }
     chart.summary += chart.summary.ends_with('.') ? "" : ".";
     return chart;

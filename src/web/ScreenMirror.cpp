@@ -7,6 +7,7 @@
 
 #include "platform/LineBreaks.h"
 #include "platform/World.h"
+#include "web/ChartJson.h"
 
 namespace amort::web {
 
@@ -158,6 +159,7 @@ std::string ScreenMirror::Screen() {
             if (label->announcement != Announcement::None) {
                 entry["announcement"] = AnnouncementName(label->announcement);
             }
+            if (!label->action.empty()) entry["pressable"] = true;
         } else if (const auto* input = object.ElementAs<InputElement>()) {
             bound.kind = Kind::Input;
             bound.text = input->text;
@@ -181,6 +183,11 @@ std::string ScreenMirror::Screen() {
             entry["image"] = picture->imageId;
             entry["opacity"] = Unit(picture->colour.a);
             if (!picture->description.empty()) entry["description"] = picture->description;
+        } else if (const auto* chart = object.ElementAs<ChartElement>()) {
+            bound.kind = Kind::Chart;
+            bound.chart = *chart;
+            entry["kind"] = "chart";
+            entry["chart"] = ChartJson(*chart);
         } else {
             entry["kind"] = "panel";
         }
@@ -223,9 +230,15 @@ std::string ScreenMirror::Changes() {
                     bound.colour = picture->colour;
                     change["opacity"] = Unit(picture->colour.a);
                 }
+            } else if (const auto* chart = object->ElementAs<ChartElement>()) {
+                if (!(*chart == bound.chart)) {
+                    bound.chart = *chart;
+                    change["chart"] = ChartJson(*chart);
+                }
             }
-            if (bound.kind != Kind::Panel && bound.kind != Kind::Container &&
-                bound.kind != Kind::Picture && text != bound.text) {
+            if ((bound.kind == Kind::Label || bound.kind == Kind::Input ||
+                 bound.kind == Kind::Button) &&
+                text != bound.text) {
                 bound.text = text;
                 change["text"] = laidOut ? LaidOut(text, bound.cell) : bound.text;
             }

@@ -33,17 +33,20 @@ public:
     // kind "column" | "row" | "grid" | "scroll" (with "columns", "spacing", "stretch"; a grid
     // that is a table also "table": {"frozenColumns", "labelColumns"} and "rows", whether each
     // record row is drawn), "label" ("text", "colour"; "shortText" for a phone's header,
-    // "announcement" "polite" | "alert"), "input" ("text", "type", "maxLength", "placeholder",
-    // "caption"), "button" ("text"; "accessibleName", "duty" "main" | "back"), "picture"
+    // "announcement" "polite" | "alert"; "pressable" true for a table cell a press explains),
+    // "chart" ("chart": its series, ChartJson.h), "input" ("text", "type", "maxLength",
+    // "placeholder", "caption"), "button" ("text"; "accessibleName", "duty" "main" | "back"),
+    // "picture"
     // ("image", "opacity", "description") or "panel". A colour is [r, g, b, a] in 0..255, or
     // null for the default (the role's colour); the optional keys only when set.
     std::string Screen();
-    // [{"id", and "shown", "text", "colour", "opacity" or "rows" where they changed}] since the
+    // [{"id", and "shown", "text", "colour", "opacity", "rows" or "chart" where they changed}]
+    // since the
     // last call.
     std::string Changes();
 
 private:
-    enum class Kind { Panel, Container, Label, Input, Button, Picture };
+    enum class Kind { Panel, Container, Label, Input, Button, Picture, Chart };
     struct Bound {
         ObjectId id{};
         Kind kind = Kind::Panel;
@@ -53,6 +56,7 @@ private:
         Rgba colour;
         TableCells table;        // a table's cells (no columns: not a table)
         std::vector<bool> rows;  // and which of its records are drawn
+        ChartElement chart;
     };
 
     World& world_;

@@ -42,8 +42,8 @@ WebSession::WebSession(Timer& timer, char decimalSeparator, bool online, Progres
       numbers_(NumberFormat::WithSeparator(decimalSeparator)),
       ads_(reachability_, timer, kAdLoadMilliseconds),
       diagnostics_(kEchoDiagnostics),
-      // No document service in the browser yet: export and print report that there is none.
-      world_(Services{&reachability_, &log_, &ads_, &numbers_, nullptr, progress}, &diagnostics_),
+      world_(Services{&reachability_, &log_, &ads_, &numbers_, &documents_, progress},
+             &diagnostics_),
       mirror_(world_) {
     RegisterScreens(world_);
     world_.LoadScreen(kFirstScreen);
@@ -69,6 +69,18 @@ bool WebSession::Press(double id) {
         return false;
     }
     return world_.Press(button);
+}
+
+bool WebSession::PressCell(double id) {
+    const ObjectId cell = IdFrom(id);
+    const ScreenObject* object = world_.Find(cell);
+    const LabelElement* label =
+        object == nullptr || object->dying ? nullptr : object->ElementAs<LabelElement>();
+    // The model presses a cell by its name, which names this very label.
+    if (label == nullptr || label->action.empty() || world_.FindByName(object->name) != cell) {
+        return false;
+    }
+    return world_.PressCell(object->name);
 }
 
 void WebSession::SetInputText(double id, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "web/ScreenMirror.h"
 #include "web/Timer.h"
 #include "web/WebAdService.h"
+#include "web/WebDocuments.h"
 
 namespace amort::web {
 
@@ -41,6 +42,9 @@ public:
 
     // Input, between frames; an id that names no live object of that kind is ignored (false).
     bool Press(double id);
+    // A press on a table cell (a label the model makes pressable: World::PressCell); false for
+    // any other object.
+    bool PressCell(double id);
     void SetInputText(double id, const std::string& text);
     // The way back of the active screen ("< Menu"), as the browser's back button, Escape and
     // Alt+Left take it; false when the screen has none.
@@ -72,6 +76,11 @@ public:
     std::string Ads() const;
     bool CloseInterstitial() { return ads_.CloseInterstitial(); }
 
+    // What the actions asked to save or print since the last call (WebDocuments::Take); the page
+    // takes them after each press.
+    bool DocumentsPending() const { return documents_.Pending(); }
+    std::string TakeDocuments() { return documents_.Take(); }
+
     // Faults of the program reported by the runtime so far (the page tells the user).
     std::size_t InternalErrors() const { return diagnostics_.InternalErrorCount(); }
     // The runner's dump of the model, for tests and developers.
@@ -88,6 +97,7 @@ private:
     ConsoleLog log_;
     NumberFormat numbers_;
     WebAdService ads_;
+    WebDocuments documents_;
     Diagnostics diagnostics_;
     World world_;
     ScreenMirror mirror_;

@@ -42,7 +42,7 @@ TEST(PlanChart, LinearSeriesAreThePlansRows) {
     EXPECT_EQ(chart.ticks.front().text, "0");
     EXPECT_EQ(chart.ticks.back().text, "1000") << "the axis rises past VO to a round figure";
     EXPECT_EQ(chart.summary,
-              "La VNA passe de 700 (VO, 2019) à -0,00003051758 fin 2024 : en linéaire, chaque "
+              "La VNA passe de 700 (VO, 2019) à -0,00003051758=0 fin 2024 : en linéaire, chaque "
               "année entière a la même annuité, 140.");
 }
 

@@ -9,7 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "platform/LineBreaks.h"
 #include "runner/HeadlessRunner.h"
+#include "tables/ExportDuTableau.h"
+#include "tables/PlanChart.h"
+#include "tables/RemplirLeTableau.h"
 #include "web/ManualTimer.h"
 #include "web/WebSession.h"
 
@@ -60,6 +64,25 @@ protected:
                                                         {"inputTextdam", "3"},
                                                         {"inputTextdaa", "19"},
                                                         {"inputTextvo", "700"}};
+    // The runner's dumps of the worked example's table screen after `then` (script lines), in
+    // the ',' locale.
+    static std::vector<Json> RunnerDumps(const char* button, const std::string& then) {
+        std::ostringstream script;
+        script << "locale ,\nopen Formulaire\n";
+        for (const auto& [field, text] : kWorkedExample) {
+            script << "type " << field << " " << text << "\n";
+        }
+        script << "press " << button << "\n" << then;
+        std::istringstream commands(script.str());
+        std::ostringstream out;
+        std::ostringstream errors;
+        HeadlessRunner runner;
+        EXPECT_EQ(runner.Run(commands, out, errors), 0) << errors.str();
+        std::vector<Json> dumps;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) dumps.push_back(Json::parse(line));
+        return dumps;
+    }
     void Open(const std::string& name) {
         session.world().LoadScreen(name);
         RunFor(20.0);
@@ -259,6 +282,116 @@ TEST_F(PageSession, ATableComesWithItsHintsAndTheRowsItDraws) {
     std::vector<bool> years(11, false);
     std::fill(years.begin(), years.begin() + 5, true);
     EXPECT_EQ(rates["rows"], Json(years));
+}
+
+TEST_F(PageSession, ACellPressShowsTheRunnersExplanationAndAnEmptyCellLeavesIt) {
+    struct Screen {
+        const char* button;
+        std::vector<const char*> cells;
+    };
+    const Screen kScreens[] = {
+        {"PageLoad.Verification", {"amo1", "vna6", "textTaux", "cumamo2"}},
+        {"PageLoad.Verification2", {"amo1", "textARetenir[3]", "textConstant[0]", "taux.annee2"}},
+    };
+    for (const auto& [button, cells] : kScreens) {
+        std::string then;
+        for (const char* cell : cells) then += std::string("press ") + cell + "\ndump\n";
+        const std::vector<Json> dumps = RunnerDumps(button, then);
+        OpenTable(button);
+        EXPECT_EQ(Entry("amo2")["pressable"], true);
+        EXPECT_FALSE(Entry("tableau.titre.amo").contains("pressable"));
+        EXPECT_EQ(Entry("explication")["announcement"], "polite");
+        session.Changes();
+        const double explication = IdOf("explication");
+        auto sent = [&]() -> Json {
+            for (const Json& change : Json::parse(session.Changes())) {
+                if (change["id"] == explication && change.contains("text")) return change["text"];
+            }
+            return nullptr;
+        };
+        std::size_t pressed = 0;
+        for (const char* cell : cells) {
+            ASSERT_TRUE(session.PressCell(IdOf(cell))) << cell;
+            RunFor(20.0);
+            ASSERT_LT(pressed, dumps.size());
+            const std::string expected = dumps[pressed++]["labels"]["explication"];
+            EXPECT_EQ(Json::parse(session.Dump())["labels"]["explication"], expected) << cell;
+            EXPECT_EQ(sent(), WithNoBreakSpaces(expected)) << cell;
+        }
+        EXPECT_EQ(pressed, dumps.size());
+        // An empty cell changes nothing; what is no cell is not pressed.
+        EXPECT_TRUE(session.PressCell(IdOf("amo9")));
+        RunFor(20.0);
+        EXPECT_EQ(sent(), nullptr);
+        EXPECT_FALSE(session.PressCell(IdOf("PageLoad.MenuPage")));
+        EXPECT_FALSE(session.PressCell(IdOf("tableau.titre.amo")));
+        EXPECT_FALSE(session.PressCell(0.0));
+        EXPECT_EQ(session.InternalErrors(), 0u);
+    }
+}
+
+TEST_F(PageSession, TheChartIsSentWithThePlansSeriesExactly) {
+    for (const char* button : {"PageLoad.Verification", "PageLoad.Verification2"}) {
+        OpenTable(button);
+        const Json chart = Entry("graphique");
+        EXPECT_EQ(chart["kind"], "chart");
+        const plan::DrawnTable& drawn = *session.world().Single<RemplirLeTableau>().Drawn();
+        const ChartElement model = plan::ChartOf(drawn);
+        ASSERT_EQ(chart["chart"]["series"].size(), model.series.size()) << button;
+        EXPECT_EQ(chart["chart"]["summary"], model.summary);
+        EXPECT_EQ(chart["chart"]["years"], Json(model.years));
+        for (std::size_t s = 0; s < model.series.size(); ++s) {
+            const Json& series = chart["chart"]["series"][s];
+            EXPECT_EQ(series["style"],
+                      model.series[s].style == ChartSeries::Style::Bars ? "bars" : "line");
+            EXPECT_EQ(series["texts"], Json(model.series[s].texts));
+            ASSERT_EQ(series["values"].size(), model.series[s].values.size());
+            for (std::size_t y = 0; y < model.years.size(); ++y) {
+                const std::optional<float> value = model.series[s].values[y];
+                if (!value) {
+                    EXPECT_TRUE(series["values"][y].is_null());
+                    continue;
+                }
+                // Read back as a double, the figure is the very float.
+                EXPECT_EQ(series["values"][y].get<double>(), static_cast<double>(*value));
+            }
+        }
+        EXPECT_EQ(chart["chart"]["ticks"].back()["text"], model.ticks.back().text);
+        // Once drawn it does not change: nothing more is sent of it.
+        RunFor(100.0);
+        for (const Json& change : Json::parse(session.Changes())) {
+            EXPECT_FALSE(change.contains("chart"));
+        }
+    }
+}
+
+TEST_F(PageSession, ExportAndPrintWaitForThePageAfterTheAction) {
+    OpenTable("PageLoad.Verification2");
+    EXPECT_EQ(Entry("actionsTableau")["shown"], true);
+    EXPECT_FALSE(session.DocumentsPending());
+    EXPECT_EQ(session.TakeDocuments(), "[]");
+    ASSERT_TRUE(session.Press(IdOf("ExportDuTableau.Exporter")));
+    ASSERT_TRUE(session.Press(IdOf("ExportDuTableau.Imprimer")));
+    EXPECT_TRUE(session.DocumentsPending());
+    const ExportDuTableau& output = session.world().Single<ExportDuTableau>();
+    const Json taken = Json::parse(session.TakeDocuments());
+    EXPECT_FALSE(session.DocumentsPending());
+    EXPECT_EQ(session.TakeDocuments(), "[]");
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0]["kind"], "save");
+    EXPECT_EQ(taken[0]["name"], "amortissement-degressif.csv");
+    EXPECT_EQ(taken[0]["contents"], output.Csv());
+    EXPECT_EQ(taken[1]["kind"], "print");
+    EXPECT_EQ(taken[1]["name"], "amortissement-degressif.pdf");
+    const TableDocument document = output.Document();
+    const Json& printed = taken[1]["document"];
+    EXPECT_EQ(printed["title"], "Tableau dégressif");
+    EXPECT_EQ(printed["asset"], Json(document.asset));
+    EXPECT_EQ(printed["rateHeader"], document.rateHeader);
+    ASSERT_EQ(printed["tables"].size(), 2u);  // the rate columns, then the grid
+    EXPECT_EQ(printed["tables"][1]["header"], Json(document.tables[1].header));
+    EXPECT_EQ(printed["tables"][1]["rows"], Json(document.tables[1].rows));
+    EXPECT_EQ(printed["chart"]["summary"], document.chart.summary);
 }
 
 TEST_F(PageSession, TypingGoesThroughTheFieldsOwnRule) {

@@ -4,6 +4,8 @@
 // same steps to compare with.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { launch, root, serve } from "./browser.js";
 
@@ -29,6 +31,22 @@ export function nativeDumps(lines, separator) {
   const result = spawnSync(runner, { input, encoding: "utf8", maxBuffer: 1 << 28 });
   if (result.status !== 0) throw new Error(`native runner: ${result.stderr}`);
   return result.stdout.trim().split("\n").map((line) => JSON.parse(line));
+}
+
+/**
+ * The bytes the native runner's `export` writes after a script, in the given locale.
+ * @param {string[]} lines
+ * @param {"," | "."} separator
+ */
+export function nativeExport(lines, separator) {
+  const work = mkdtempSync(path.join(tmpdir(), "amort-export-"));
+  try {
+    const file = path.join(work, "plan.csv");
+    nativeDumps([...lines, `export ${file}`, "dump"], separator);
+    return readFileSync(file);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
 }
 
 /** A model text as the page shows it (line breaks as line feeds). @param {string} text */
@@ -79,7 +97,7 @@ export const kWorkedExample = [["inputTextna", "5"], ["inputTextdaj", "15"], ["i
  * Walks the app through every screen as a student would, from the splash (an app opened with
  * `toMenu: false`, in the ',' locale), and calls `at` at each stop with its name: every screen,
  * the menu offline, the form with a refused keystroke and its message, both tables of the worked
- * example, each exercise with its message, its advert when one shows, and solved.
+ * example, with and without the explanation of a cell, each exercise with its message, its advert when one shows, and solved.
  * @param {AppPage} app
  * @param {(stop: string) => Promise<void>} at
  */
@@ -109,7 +127,13 @@ export async function tour(app, at) {
   await stop("Formulaire with a refusal and a message");
   for (const [field, text] of kWorkedExample) await app.type(field, text);
   await visit("PageLoad.Verification", "ResultatTabConstant");
+  await app.closeInterstitial();
+  await app.click("amo1");
+  await stop("ResultatTabConstant with an explanation");
   await visit("FormRecall.OpenDegressive", "ResultatTabDegressif");
+  await app.closeInterstitial();
+  await app.click("textARetenir[3]");
+  await stop("ResultatTabDegressif with an explanation");
   await visit("PageLoad.MenuPage", "MenuPage");
   await visit("PageLoad.Infos", "MoreInfos");
   await visit("PageLoad.MenuPage", "MenuPage");

@@ -1,7 +1,9 @@
 // Screenshots of every screen of the web app in a 412 x 860 phone viewport (the tables also at
 // 360 x 740, there scrolled sideways too, and with a seven-digit VO; a refused keystroke; the
-// menu on a wide screen), into docs/screenshots/web/. Run by tools/web-screenshots, which builds
+// menu on a wide screen; a cell explained and the chart under each table, and the printed page),
+// into docs/screenshots/web/. Run by tools/web-screenshots, which builds
 // the site first.
+import { spawnSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { Browser, kWorkedExample } from "./app.js";
@@ -116,6 +118,30 @@ try {
   await app.runUntil("Formulaire");
   await app.type("inputTextvo", "700.5");
   await shot(app, "21-refused-keystroke");
+  await app.close();
+
+  // Under each table: a cell explained, then the chart; and the printed page of the degressive
+  // plan (the browser's PDF of its print, as poppler's pdftoppm draws it).
+  app = await browser.open({ query: "?sep=,", initScript: () => { window.print = () => {}; } });
+  for (const [button, screen, cell, name] of [
+    ["PageLoad.Verification", "ResultatTabConstant", "amo1", "22-linear-chart"],
+    ["PageLoad.Verification2", "ResultatTabDegressif", "textARetenir[3]", "23-degressive-chart"]]) {
+    await app.openForm();
+    for (const [field, text] of kWorkedExample) await app.type(field, text);
+    await app.click(button);
+    await app.runUntil(screen);
+    await app.click(cell);
+    await app.page.mouse.move(0, 0);
+    await app.page.locator('[data-name="explication"]').evaluate((element) => element.scrollIntoView({ block: "start" }));
+    await shot(app, name);
+    if (screen === "ResultatTabDegressif") {
+      await app.click("ExportDuTableau.Imprimer");
+      const pdf = await app.page.pdf({ preferCSSPageSize: true });
+      spawnSync("pdftoppm", ["-png", "-r", "72", "-singlefile", "-", path.join(out, "24-degressive-print")], { input: pdf });
+    }
+    await app.click("PageLoad.MenuPage");
+    await app.runUntil("MenuPage");
+  }
   await app.close();
 
   // A wide screen: the phone's column in the middle.

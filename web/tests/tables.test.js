@@ -38,9 +38,8 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
     }
     assert.equal(cells, 66, "every cell of the grid compared");
     assert.ok(expected.labels.vna1.includes(separator) || separator === ".");
-    // The page has no way to save or print yet: it offers neither button.
-    assert.equal(await app.visible("ExportDuTableau.Exporter"), false);
-    assert.equal(await app.visible("ExportDuTableau.Imprimer"), false);
+    assert.equal(await app.visible("ExportDuTableau.Exporter"), true);
+    assert.equal(await app.visible("ExportDuTableau.Imprimer"), true);
     assert.deepEqual(app.errors, []);
     await app.close();
   });
@@ -130,8 +129,9 @@ test("at 360 px the period stays in place while the figures scroll sideways", as
   const app = await openTable("PageLoad.Verification", "ResultatTabConstant", 360, "1234567");
   const before = await tableView(app, "tableau.grille");
   assert.ok(before.scrollWidth > before.clientWidth, "wider than the screen");
-  assert.equal(before.tabIndex, 0, "the keyboard can reach it to scroll it");
-  assert.equal(before.role, "region");
+  // Its cells are what the keyboard reaches; the box itself is no tab stop.
+  assert.equal(before.tabIndex, -1);
+  assert.equal(before.role, null);
   // The horizontal wheel and Shift with the wheel scroll it, as a swipe does.
   const box = app.page.locator(named("tableau.grille"));
   const scrollLeft = () => box.evaluate((element) => element.scrollLeft);
@@ -152,6 +152,16 @@ test("at 360 px the period stays in place while the figures scroll sideways", as
   // The last column has come into view, up to the box's edge.
   const shownRows = after.shown.map((shown, row) => [shown, row]).filter(([shown]) => shown).map(([, row]) => Number(row));
   for (const row of shownRows) assert.ok(after.lastRight[row] <= after.boxRight);
+
+  // From the keyboard: the focus on the period of the first year, End takes it to its VNA,
+  // scrolled into view.
+  await box.evaluate((element) => { element.scrollLeft = 0; });
+  await app.page.locator(`${named("date1")} button`).focus();
+  await app.page.keyboard.press("End");
+  assert.equal(await app.page.evaluate(() => document.activeElement?.parentElement?.dataset.name), "vna1");
+  const vna = await app.page.locator(named("vna1")).evaluate((cell) => cell.getBoundingClientRect().right);
+  const left = await scrollLeft();
+  assert.ok(left > 0 && vna <= after.boxRight + 0.5, `the VNA scrolled into view: ${left}, ${vna} in ${after.boxRight}`);
   assert.deepEqual(app.errors, []);
   await app.close();
 });

@@ -19,6 +19,7 @@ public:
     void Frame(double now) { session_.Frame(now); }
     bool LoadPending() const { return session_.LoadPending(); }
     bool Press(double id) { return session_.Press(id); }
+    bool PressCell(double id) { return session_.PressCell(id); }
     void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
     bool GoBack() { return session_.GoBack(); }
     std::string CheckTyping(double id, const std::string& before, const std::string& proposed) {
@@ -34,6 +35,8 @@ public:
     double AdsVersion() const { return static_cast<double>(session_.AdsVersion()); }
     std::string Ads() const { return session_.Ads(); }
     bool CloseInterstitial() { return session_.CloseInterstitial(); }
+    bool DocumentsPending() const { return session_.DocumentsPending(); }
+    std::string TakeDocuments() { return session_.TakeDocuments(); }
     double InternalErrors() const { return static_cast<double>(session_.InternalErrors()); }
     std::string Dump() { return session_.Dump(); }
 
@@ -51,6 +54,7 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("frame", &App::Frame)
         .function("loadPending", &App::LoadPending)
         .function("press", &App::Press)
+        .function("pressCell", &App::PressCell)
         .function("setInputText", &App::SetInputText)
         .function("goBack", &App::GoBack)
         .function("checkTyping", &App::CheckTyping)
@@ -64,6 +68,8 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("adsVersion", &App::AdsVersion)
         .function("ads", &App::Ads)
         .function("closeInterstitial", &App::CloseInterstitial)
+        .function("documentsPending", &App::DocumentsPending)
+        .function("takeDocuments", &App::TakeDocuments)
         .function("internalErrors", &App::InternalErrors)
         .function("dump", &App::Dump);
 }
