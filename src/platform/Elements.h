@@ -108,7 +108,7 @@ struct ChartSeries {
     std::string name;  // the legend's words
     Style style = Style::Line;
     std::vector<std::optional<float>> values;  // finite values only
-    std::vector<std::string> texts;            // the same figures as the table shows them
+    std::vector<std::string> texts;            // the table's figures, a closing "=0" left out
     friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
