@@ -3,10 +3,16 @@
 # finds installed comes from Debian's sources here, built with emcc.
 
 # The runtime's failure guard and the runner's bad lines rely on C++ exceptions, which emscripten
-# ignores by default. No threads: a browser delivers its events on the main thread.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# ignores by default. WebAssembly's own exceptions, not emscripten's JavaScript ones: no JavaScript
+# wrapper around each call that may throw: a fifth less code. No threads: a browser delivers its
+# events on the main thread.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 set(AMORT_THREADS OFF)
+
+# Built for size: the page downloads the module. Every target of this build, the unit tests and
+# the runner as well, so that they test the code the page ships.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 
 # Programs run under node (the runner, the tests) read the real files and standard streams, and
 # exit with their status. The web module replaces these with its own (src/web/).

@@ -1,6 +1,7 @@
 // The page: loads the WebAssembly module, starts the app with the browser's services and drives
-// it: frames from requestAnimationFrame, the DOM renderer after each frame, input, the keys and
-// the back button into the model, the adverts' views, the service worker for the offline shell.
+// it: frames from requestAnimationFrame while the model has one due, the DOM renderer after each
+// frame, input, the keys and the back button into the model, the adverts' views, the service
+// worker for the offline shell.
 // Every call into the module goes through `guard`, so a failure shows a message instead of a
 // blank page.
 
@@ -41,8 +42,8 @@ function wellFormed(text) {
 
 const failure = new FailureNotice();
 
-/** @param {App} app */
-function run(app) {
+/** @param {import("./types").AmortissementsModule} module @param {App} app */
+function run(module, app) {
   const screen = /** @type {HTMLElement} */ (document.getElementById("screen"));
   let adsVersion = -1;
   let internalErrors = 0;
@@ -93,17 +94,25 @@ function run(app) {
     }
   }
 
-  // After input: a press that asked for another screen gets its frame at once; anything else is
-  // drawn at the next frame. What the press asked to save or print is done now, the press over.
-  function afterInput() {
-    if (app.documentsPending()) carryOut(JSON.parse(app.takeDocuments()));
-    if (app.loadPending()) frames.runNow();
+  // An input into the model, at the time it comes (the frames of an idle page have stopped).
+  // After it, what the press asked to save or print is done, the press over; a press that asked
+  // for another screen gets its frame at once; anything else is drawn at the next frame.
+  /** @param {() => void} call */
+  function input(call) {
+    guard(() => {
+      frames.catchUp();
+      if (failure.stopped) return;
+      call();
+      if (app.documentsPending()) carryOut(JSON.parse(app.takeDocuments()));
+      if (app.loadPending()) frames.runNow();
+      else frames.wake();
+    });
   }
 
   const renderer = new DomRenderer(screen, {
-    press: (id) => guard(() => { app.press(id); afterInput(); }),
-    pressCell: (id) => guard(() => { app.pressCell(id); afterInput(); }),
-    edit: (id, text) => guard(() => app.setInputText(id, wellFormed(text))),
+    press: (id) => input(() => app.press(id)),
+    pressCell: (id) => input(() => app.pressCell(id)),
+    edit: (id, text) => input(() => app.setInputText(id, wellFormed(text))),
     // A module that has stopped takes nothing more.
     checkTyping: (id, before, proposed) =>
       guard(() => JSON.parse(app.checkTyping(id, wellFormed(before), wellFormed(proposed)))) ??
@@ -111,8 +120,8 @@ function run(app) {
     enterTarget: (id) => guard(() => app.enterTarget(id)) ?? 0,
     imageUrl: (image) => `${image}.png`,
   });
-  const closeAdvert = () => guard(() => { app.closeInterstitial(); sync(); });
-  const goBack = () => guard(() => { if (app.goBack()) afterInput(); });
+  const closeAdvert = () => input(() => { app.closeInterstitial(); sync(); });
+  const goBack = () => input(() => app.goBack());
   const adViews = new AdViews(closeAdvert, (shown) => backButton.advertChanged(shown));
   const backButton = new BackButton(goBack, closeAdvert);
   followKeys({
@@ -121,8 +130,10 @@ function run(app) {
     goBack,
     page: () => screen.querySelector(".scroll.body"),
   });
-  const frames = new FrameLoop(step);
-  followOnline((online) => guard(() => app.setOnline(online)));
+  const frames = new FrameLoop(step, () => guard(() => app.nextFrameAt()) ?? -1);
+  // What the module's timers change (an advert loaded) is drawn at the next frame.
+  module.wakeFrames = () => frames.wake();
+  followOnline((online) => input(() => app.setOnline(online)));
 
   // For tests and developers: the model's dump and the renderer, as the desktop's developer mode
   // gives them.
@@ -152,7 +163,7 @@ async function start() {
     return;
   }
   try {
-    run(new module.App(separator, navigator.onLine));
+    run(module, new module.App(separator, navigator.onLine));
   } catch (error) {
     failure.failed(error);
   }

@@ -2,6 +2,7 @@
 export interface App {
   frame(now: number): void;
   loadPending(): boolean;
+  nextFrameAt(): number;
   press(id: number): boolean;
   pressCell(id: number): boolean;
   setInputText(id: number, text: string): void;
@@ -26,6 +27,8 @@ export interface App {
 
 export interface AmortissementsModule {
   App: new (separator: string, online: boolean) => App;
+  // Set by the page: called after each of the module's timers has fired.
+  wakeFrames?: () => void;
 }
 
 export interface ModuleOptions {

@@ -4,7 +4,7 @@
 //     nothing, both measured in this run (budget 2x);
 //   - the press of "Tableau linéaire" to the painted table, in the page, over many presses: the
 //     median and the worst (budget one frame, 16.7 ms).
-// usage: node bench/web/web-bench.js [--runs N] [--presses N] [--markdown]
+// usage: node bench/web/web-bench.js [--runs N] [--presses N] [--markdown] [--detail]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, copyFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -19,6 +19,7 @@ const option = (name, fallback) => {
 const runs = option("--runs", 15);
 const presses = option("--presses", 40);
 const markdown = args.includes("--markdown");
+const detail = args.includes("--detail");  // each press's moments
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => (bytes / 1000).toFixed(1);
@@ -113,71 +114,112 @@ try {
   }
 
   // Press of "Tableau linéaire" to the painted table, in the page, the form filled anew each time.
+  // The press is a real one through the browser's input (the button held 60 ms, as a finger
+  // does, then released: the click), timed from the click event's own time stamp. "Painted" is
+  // when the frame that first showed the table was presented (Element Timing's renderTime of its
+  // first cell); beside it, the moment the main thread had handed that frame over (a message
+  // posted from its animation frame callback). The bench adds no frames of its own: an idle page
+  // stays idle.
   const bench = await context.newPage();
   await bench.goto(server.address);
   await bench.waitForFunction(() => window.amortissements?.app.screenName() === "MenuPage", null, { timeout: 20000 });
-  const measured = await bench.evaluate(async (count) => {
-    const find = (name) => /** @type {HTMLElement} */ (document.querySelector(`[data-name="${name}"]`));
-    // Frames counted as the browser runs them, to tell in which frame the table was painted.
-    let frame = 0;
-    const count_ = () => { frame += 1; requestAnimationFrame(count_); };
-    requestAnimationFrame(count_);
-    const painted = () => new Promise((resolve) => requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(undefined);
-      channel.port2.postMessage(null);
-    }));
-    const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-    const entries = { inputTextna: "5", inputTextdaj: "15", inputTextdam: "3", inputTextdaa: "19", inputTextvo: "700" };
-    const results = [];
-    for (let i = 0; i < count; i++) {
+  await bench.evaluate(() => {
+    /** @type {Record<string, number>} */
+    const press = {};
+    Object.assign(window, { benchPress: press });
+    addEventListener("click", (event) => {
+      if (!(event.target instanceof Element) || event.target.closest("[data-name]")?.getAttribute("data-name") !== "PageLoad.Verification") return;
+      press.at = event.timeStamp;
+      press.start = performance.now();
+      press.idle = window.amortissements.frames.request === null ? 1 : 0;
+    }, { capture: true });
+    addEventListener("click", () => {
+      if (press.start === undefined || press.built !== undefined) return;
+      press.built = performance.now();  // the press, the runtime's frame, the DOM built
+      document.body.getBoundingClientRect();
+      press.laidOut = performance.now();  // style and layout
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { press.handedOver = performance.now(); };
+        channel.port2.postMessage(null);
+      });
+    });
+    // The table's first cell is marked for Element Timing as it is inserted, before its paint.
+    new MutationObserver(() => {
+      const cell = document.querySelector('[data-name="vna1"]');
+      if (cell && !cell.hasAttribute("elementtiming")) cell.setAttribute("elementtiming", "amort:table");
+    }).observe(document.body, { childList: true, subtree: true });
+    new PerformanceObserver((list) => {
+      for (const entry of /** @type {any[]} */ (list.getEntries())) {
+        if (entry.identifier === "amort:table") press.presented = entry.renderTime;
+      }
+    }).observe({ type: "element" });
+  });
+  const entries = { inputTextna: "5", inputTextdaj: "15", inputTextdam: "3", inputTextdaa: "19", inputTextvo: "700" };
+  const measured = [];
+  for (let i = 0; i < presses; i++) {
+    await bench.evaluate((fields) => {
+      const find = (name) => /** @type {HTMLElement} */ (document.querySelector(`[data-name="${name}"]`));
       find("PageLoad.VosExercices").click();
       find("PageLoad.LoadNextExercice").click();
-      for (const [name, text] of Object.entries(entries)) {
+      for (const [name, text] of Object.entries(fields)) {
         const field = /** @type {HTMLInputElement} */ (find(name));
         field.value = text;
         field.dispatchEvent(new Event("input"));
       }
-      await painted();
-      // A user presses at any moment of a frame.
-      await sleep(Math.random() * 16);
-      const before = frame;
-      performance.mark("amort:press");
-      find("PageLoad.Verification").click();  // the press, the runtime's frame, the DOM built
-      performance.mark("amort:table-built");
-      document.body.getBoundingClientRect();  // style and layout
-      performance.mark("amort:table-laid-out");
-      await painted();
-      performance.mark("amort:table-painted");
-      if (!find("vna1")?.textContent) throw new Error("no table");
-      results.push({
-        total: performance.measure("press-to-painted", "amort:press", "amort:table-painted").duration,
-        work: performance.measure("press-to-laid-out", "amort:press", "amort:table-laid-out").duration,
-        build: performance.measure("press-to-built", "amort:press", "amort:table-built").duration,
-        frames: frame - before,
-      });
-      find("PageLoad.MenuPage").click();
-      await painted();
+      for (const key of Object.keys(window.benchPress)) delete window.benchPress[key];
+    }, entries);
+    // Every other press from a script instead (the button's click(), at a random moment of a
+    // frame): the page's own path, without the browser's input pipeline.
+    const byScript = i % 2 === 1;
+    await bench.waitForTimeout(100 + Math.random() * 17);  // the form's frames have ended
+    if (byScript) {
+      await bench.evaluate(() => setTimeout(() => /** @type {HTMLElement} */ (document.querySelector('[data-name="PageLoad.Verification"]')).click(), Math.random() * 16.7));
+    } else {
+      const button = bench.locator('[data-name="PageLoad.Verification"]');
+      await button.scrollIntoViewIfNeeded();
+      const box = await button.boundingBox();
+      if (!box) throw new Error("no button");
+      await bench.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await bench.mouse.down();
+      await bench.waitForTimeout(60);
+      await bench.mouse.up();
     }
-    return results;
-  }, presses);
+    await bench.waitForFunction(() => window.benchPress.presented !== undefined && window.benchPress.handedOver !== undefined, null, { timeout: 5000 });
+    const press = await bench.evaluate(() => ({ ...window.benchPress }));
+    if (await bench.evaluate(() => !document.querySelector('[data-name="vna1"]')?.textContent)) throw new Error("no table");
+    measured.push({
+      total: press.presented - press.at,
+      handedOver: press.handedOver - press.at,
+      wait: press.start - press.at,
+      work: press.laidOut - press.start,
+      build: press.built - press.start,
+      idle: press.idle,
+      byScript,
+    });
+    if (detail) console.error(JSON.stringify(measured.at(-1), (key, value) => typeof value === "number" ? Number(value.toFixed(1)) : value));
+    await bench.evaluate(() => /** @type {HTMLElement} */ (document.querySelector('[data-name="PageLoad.MenuPage"]')).click());
+  }
   await bench.close();
-  const totals = measured.map((m) => m.total);
-  const works = measured.map((m) => m.work);
-  results.press = {
-    median: median(totals), worst: Math.max(...totals), count: measured.length,
-    workMedian: median(works), workWorst: Math.max(...works),
-    buildMedian: median(measured.map((m) => m.build)),
-    // Painted in the first frame the browser ran after the press.
-    nextFrame: measured.filter((m) => m.frames <= 1).length,
-  };
+  /** @param {typeof measured} series */
+  const summary = (series) => ({
+    median: median(series.map((m) => m.total)), worst: Math.max(...series.map((m) => m.total)), count: series.length,
+    handedOverMedian: median(series.map((m) => m.handedOver)), handedOverWorst: Math.max(...series.map((m) => m.handedOver)),
+    waitMedian: median(series.map((m) => m.wait)),
+    workMedian: median(series.map((m) => m.work)), workWorst: Math.max(...series.map((m) => m.work)),
+    buildMedian: median(series.map((m) => m.build)),
+    idle: series.filter((m) => m.idle).length,
+  });
+  results.press = summary(measured.filter((m) => !m.byScript));
+  results.scriptPress = summary(measured.filter((m) => m.byScript));
 
   const ratio = results.load.app / results.load.baseline;
   const lines = [
     ["transfer, gzip (up to the menu)", `${kb(results.transfer)} KB`, "at most 200 KB", results.transfer <= 200000],
     ["load to the first painted screen", `${results.load.app.toFixed(1)} ms (static twin ${results.load.baseline.toFixed(1)} ms, ${ratio.toFixed(2)}x)`, "within 2x", ratio <= 2],
-    ["press of « Tableau linéaire » to the painted table", `${results.press.median.toFixed(1)} ms median, ${results.press.worst.toFixed(1)} ms worst (${results.press.count} presses at random moments of a frame); painted in the next frame ${results.press.nextFrame} times of ${results.press.count}`, "within 16.7 ms", results.press.worst <= 16.7 && results.press.nextFrame === results.press.count],
-    ["  of which the work (press, runtime frame, DOM built, style and layout)", `${results.press.workMedian.toFixed(1)} ms median (${results.press.buildMedian.toFixed(1)} ms to the DOM built), ${results.press.workWorst.toFixed(1)} ms worst`, "", true],
+    ["press of « Tableau linéaire » to the painted table (the browser's input)", `${results.press.median.toFixed(1)} ms median, ${results.press.worst.toFixed(1)} ms worst (${results.press.count} presses, the page idle at ${results.press.idle}); the frame handed over ${results.press.handedOverMedian.toFixed(1)} ms median, ${results.press.handedOverWorst.toFixed(1)} ms worst`, "within 16.7 ms", results.press.worst <= 16.7],
+    ["  the same, pressed by a script", `${results.scriptPress.median.toFixed(1)} ms median, ${results.scriptPress.worst.toFixed(1)} ms worst (${results.scriptPress.count} presses, the page idle at ${results.scriptPress.idle}); the frame handed over ${results.scriptPress.handedOverMedian.toFixed(1)} ms median, ${results.scriptPress.handedOverWorst.toFixed(1)} ms worst`, "within 16.7 ms", results.scriptPress.worst <= 16.7],
+    ["  of which the work (press, runtime frame, DOM built, style and layout)", `${results.press.workMedian.toFixed(1)} ms median (${results.press.buildMedian.toFixed(1)} ms to the DOM built), ${results.press.workWorst.toFixed(1)} ms worst; the click reached the page ${results.press.waitMedian.toFixed(1)} ms after its time stamp`, "", true],
   ];
   if (markdown) {
     console.log("| measure | result | budget | met |\n|---|---|---|---|");

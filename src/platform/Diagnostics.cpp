@@ -1,10 +1,7 @@
 #include "platform/Diagnostics.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <utility>
 
 namespace amort {
 
@@ -24,13 +21,6 @@ void Diagnostics::ReportInternalError(std::string line) {
     std::fprintf(stderr, "[internal error] %s\n", line.c_str());
     ++internalErrorCount_;
     Keep(internalErrors_, std::move(line), kKept);
-}
-
-std::string TypeName(const char* mangled) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
 }  // namespace amort

@@ -36,7 +36,4 @@ private:
     std::size_t internalErrorCount_ = 0;
 };
 
-// The readable name of a type, as the compiler spells it in source ("amort::WithInfos").
-std::string TypeName(const char* mangled);
-
 }  // namespace amort

@@ -16,6 +16,7 @@
 #include "platform/Failures.h"
 #include "platform/ScreenObject.h"
 #include "platform/Services.h"
+#include "platform/TypeName.h"
 
 namespace amort {
 

@@ -1,7 +1,9 @@
 #include "web/WebSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/InputRules.h"
 #include "platform/ScreenKeys.h"
@@ -11,6 +13,8 @@
 namespace amort::web {
 
 namespace {
+
+constexpr double kTicksPerMillisecond = 60'000.0;
 
 #ifdef NDEBUG
 constexpr bool kEchoDiagnostics = false;
@@ -22,7 +26,6 @@ constexpr bool kEchoDiagnostics = true;  // developers see the runtime's reports
 // the part of a tick left over is counted by the next frame. Past 2^53 ticks (about 4 years of
 // page time) or for a clock that is not a number, the clock stands still.
 std::int64_t TicksAt(double milliseconds) {
-    constexpr double kTicksPerMillisecond = 60'000.0;
     constexpr double kLimit = 9007199254740992.0;  // 2^53
     const double ticks = std::floor(milliseconds * kTicksPerMillisecond);
     if (!(ticks >= 0.0) || ticks >= kLimit) return -1;
@@ -60,6 +63,15 @@ void WebSession::Frame(double nowMilliseconds) {
         started_ = true;
     }
     world_.RunFrame(step);
+}
+
+double WebSession::NextFrameAt() const {
+    if (!started_) return 0.0;
+    const std::optional<Ticks> due = world_.NextFrameDue();
+    if (!due) return -1.0;
+    const Ticks wait = std::max(*due - world_.Now(), Ticks{0});
+    return (static_cast<double>(lastTick_) + static_cast<double>(wait.count())) /
+           kTicksPerMillisecond;
 }
 
 bool WebSession::Press(double id) {

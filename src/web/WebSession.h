@@ -39,6 +39,11 @@ public:
     void Frame(double nowMilliseconds);
     // True when an action asked for another screen: the page runs a frame at once.
     bool LoadPending() const { return world_.LoadPending(); }
+    // When the next frame can change anything, on the page's clock (ms, as Frame takes it): at
+    // the last frame's time when the next one can, else at the earliest timed step's (the menu's
+    // polls included); -1 while no frame can until an input or an event from outside (an advert,
+    // the reachability). 0 before the first frame. A frame before that time changes nothing.
+    double NextFrameAt() const;
 
     // Input, between frames; an id that names no live object of that kind is ignored (false).
     bool Press(double id);

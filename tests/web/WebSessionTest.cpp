@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/LineBreaks.h"
 #include "runner/HeadlessRunner.h"
@@ -429,6 +432,117 @@ TEST_F(PageSession, TypingGoesThroughTheFieldsOwnRule) {
     EXPECT_EQ(Json::parse(session.CheckTyping(IdOf("mtVente"), "12", "12."))["text"], "12,");
     session.SetDecimalSeparator('.');
     EXPECT_EQ(Json::parse(session.CheckTyping(IdOf("mtVente"), "12", "12,"))["text"], "12.");
+}
+
+// The page runs frames only while one is due (NextFrameAt), when an input or a timer wakes them,
+// and brings the clock to an input's time first; the model must end as with a frame at every
+// refresh. Two pages side by side through the same visit, compared after every step.
+class PageLoop {
+public:
+    explicit PageLoop(bool everyFrame) : everyFrame_(everyFrame) {}
+
+    // The display's refreshes for `milliseconds`, the timers moving with them.
+    void Refreshes(double milliseconds) {
+        for (const double end = now_ + milliseconds; now_ < end;) {
+            now_ += 1000.0 / 60.0;
+            timer_.Advance(1000.0 / 60.0);
+            const double at = session_.NextFrameAt();
+            if (everyFrame_ || woken_ || timer_.fired || (at >= 0.0 && at <= now_)) {
+                woken_ = timer_.fired = false;
+                session_.Frame(now_);
+            }
+        }
+    }
+    // An input `offset` ms after the last refresh; a frame at once if it asked for a load.
+    void Input(double offset, const std::function<void(WebSession&, const Json&)>& call) {
+        const double at = now_ + offset;
+        const double due = session_.NextFrameAt();
+        const bool frameAsked = woken_ || timer_.fired || (due >= 0.0 && due <= now_);
+        if (!everyFrame_ && !frameAsked) session_.Frame(at);
+        call(session_, Json::parse(session_.Screen()));
+        if (session_.LoadPending()) {
+            session_.Frame(at);
+        } else {
+            woken_ = true;
+        }
+    }
+    // What the model holds, as the runner dumps it (no clock in it).
+    std::string State() { return session_.Dump(); }
+    std::uint64_t FramesRun() { return session_.world().FramesRun(); }
+
+private:
+    struct WakingTimer : ManualTimer {
+        std::uint64_t After(double milliseconds, std::function<void()> callback) override {
+            return ManualTimer::After(milliseconds, [this, callback = std::move(callback)] {
+                callback();
+                fired = true;
+            });
+        }
+        bool fired = false;
+    };
+
+    bool everyFrame_;
+    WakingTimer timer_;
+    WebSession session_{timer_, ',', true};
+    double now_ = 1000.0;
+    bool woken_ = true;
+};
+
+double IdIn(const Json& screen, const std::string& name) {
+    for (const Json& object : screen) {
+        if (object["name"] == name) return object["id"].get<double>();
+    }
+    return 0.0;
+}
+
+TEST(PageFrames, FramesOnlyWhenDueLeaveTheModelAsAFrameAtEveryRefresh) {
+    const auto press = [](const char* name) {
+        return
+            [name](WebSession& session, const Json& screen) { session.Press(IdIn(screen, name)); };
+    };
+    struct Step {
+        double offset;  // of the input after the last refresh (ms)
+        std::function<void(WebSession&, const Json&)> input;
+        double then;  // refreshes after it (ms)
+        const char* screen;
+    };
+    const std::vector<Step> visit = {
+        {0.0, [](WebSession&, const Json&) {}, 4000.0, "MenuPage"},  // the splash, then the menu
+        {7.0, [](WebSession& session, const Json&) { session.SetOnline(false); }, 2500.0,
+         "MenuPage"},
+        {3.0, [](WebSession& session, const Json&) { session.SetOnline(true); }, 4500.0,
+         "MenuPage"},
+        {11.0, press("PageLoad.VosExercices"), 300.0, "YourExercices"},
+        {5.0, press("PageLoad.LoadNextExercice"), 300.0, "Formulaire"},
+        {2.0,
+         [](WebSession& session, const Json& screen) {
+             for (const auto& [field, text] : {std::pair{"inputTextna", "5"},
+                                               {"inputTextdaj", "15"},
+                                               {"inputTextdam", "3"},
+                                               {"inputTextdaa", "19"},
+                                               {"inputTextvo", "700"}}) {
+                 session.SetInputText(IdIn(screen, field), text);
+             }
+         },
+         1000.0, "Formulaire"},
+        {9.0, press("PageLoad.Verification"), 500.0, "ResultatTabConstant"},
+        {4.0, [](WebSession& session, const Json&) { session.GoBack(); }, 3000.0, "MenuPage"},
+        {13.0, press("PageLoad.ExercicePassePartout"), 3000.0, "ExercicesForAll"},
+        {1.0, [](WebSession& session, const Json&) { session.CloseInterstitial(); }, 2000.0,
+         "ExercicesForAll"},
+    };
+    PageLoop every(true);
+    PageLoop due(false);
+    for (std::size_t i = 0; i < visit.size(); ++i) {
+        for (PageLoop* page : {&every, &due}) {
+            page->Input(visit[i].offset, visit[i].input);
+            page->Refreshes(visit[i].then);
+        }
+        const std::string state = every.State();
+        EXPECT_EQ(Json::parse(state)["screen"], visit[i].screen) << "after step " << i;
+        ASSERT_EQ(due.State(), state) << "after step " << i;
+    }
+    EXPECT_LT(due.FramesRun() * 4, every.FramesRun()) << "most refreshes have no frame due";
 }
 
 TEST_F(PageSession, EnterLeadsFromFieldToFieldThenToTheMainButton) {

@@ -18,6 +18,7 @@ public:
 
     void Frame(double now) { session_.Frame(now); }
     bool LoadPending() const { return session_.LoadPending(); }
+    double NextFrameAt() const { return session_.NextFrameAt(); }
     bool Press(double id) { return session_.Press(id); }
     bool PressCell(double id) { return session_.PressCell(id); }
     void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
@@ -53,6 +54,7 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .constructor<const std::string&, bool>()
         .function("frame", &App::Frame)
         .function("loadPending", &App::LoadPending)
+        .function("nextFrameAt", &App::NextFrameAt)
         .function("press", &App::Press)
         .function("pressCell", &App::PressCell)
         .function("setInputText", &App::SetInputText)

@@ -1,8 +1,17 @@
 #include "web/module/BrowserTimer.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
 namespace amort::web {
+
+namespace {
+// clang-format off
+EM_JS(void, amort_wake_frames, (), {
+    if (Module["wakeFrames"]) Module["wakeFrames"]();
+});
+// clang-format on
+}  // namespace
 
 BrowserTimer::~BrowserTimer() {
     for (auto& [id, pending] : pending_) {
@@ -34,6 +43,7 @@ void BrowserTimer::Fire(void* data) {
     const std::function<void()> callback = std::move(pending->callback);
     delete pending;
     callback();
+    amort_wake_frames();
 }
 
 }  // namespace amort::web

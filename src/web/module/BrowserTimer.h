@@ -7,7 +7,9 @@
 
 namespace amort::web {
 
-// Timers of the browser's event loop (setTimeout through emscripten).
+// Timers of the browser's event loop (setTimeout through emscripten). What a timer's callback
+// changes (an advert loaded) comes from outside the page's input: after it the page's frames are
+// woken (the module's `wakeFrames`, set by the page), since they stop while nothing is due.
 class BrowserTimer : public Timer {
 public:
     BrowserTimer() = default;
