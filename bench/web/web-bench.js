@@ -144,10 +144,12 @@ try {
         channel.port2.postMessage(null);
       });
     });
-    // The table's first cell is marked for Element Timing as it is inserted, before its paint.
+    // The table's first cell is marked for Element Timing as it is inserted, before its paint:
+    // the element that holds its text, the button a pressable cell puts it in.
     new MutationObserver(() => {
       const cell = document.querySelector('[data-name="vna1"]');
-      if (cell && !cell.hasAttribute("elementtiming")) cell.setAttribute("elementtiming", "amort:table");
+      const holder = cell?.querySelector("button") ?? cell;
+      if (holder && !holder.hasAttribute("elementtiming")) holder.setAttribute("elementtiming", "amort:table");
     }).observe(document.body, { childList: true, subtree: true });
     new PerformanceObserver((list) => {
       for (const entry of /** @type {any[]} */ (list.getEntries())) {
