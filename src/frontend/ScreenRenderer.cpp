@@ -282,9 +282,21 @@ void ScreenRenderer::Rebuild() {
             !slot.stretched) {
             slot.box->addStretch(1);
         }
+        // A layout keeps what it learnt of a container when first asked, before the container
+        // had its children; nothing tells it the container has grown until the events of a later
+        // layout pass. Told now, the first layout is the final one: a scroll area knows how tall
+        // its page is and whether it needs its scroll bar before the page is first painted.
+        slot.widget->updateGeometry();
     }
     layout_->addWidget(page_);
     page_->show();
+    // Showing the page posts the layout passes of the containers it resized, and a pass may post
+    // its parent's. They run here rather than after the first paint, which they would follow
+    // with a second one (a scroll bar's new range, a label measured again). A page nests fewer
+    // levels than this, and a pass with nothing posted costs nothing.
+    for (int pass = 0; pass < 8; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     // A new screen starts the keyboard at its top: Tab then reaches its first control (the way
     // back, or the first field). The focus stays where it is when it is elsewhere (the advert).
     const QWidget* focus = QApplication::focusWidget();
