@@ -12,6 +12,7 @@
 #include <numeric>
 #include <utility>
 
+#include "frontend/CellPainter.h"
 #include "frontend/GridCells.h"
 #include "frontend/MeasuredHeader.h"
 
@@ -66,6 +67,7 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     // Every setting before the model: with a model, each of them lays the view out again, and
     // each layout measures the headers and scroll bars through the style sheet.
     for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozen_)}) {
+        view->setItemDelegate(new CellPainter(view));
         view->setHorizontalHeader(new MeasuredHeader(view));
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionsClickable(false);
