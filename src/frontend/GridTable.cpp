@@ -96,7 +96,6 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
 
     frozen_->verticalHeader()->hide();
     frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    frozen_->setProperty("frozen", true);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

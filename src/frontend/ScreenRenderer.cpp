@@ -241,7 +241,9 @@ void ScreenRenderer::Rebuild() {
             // The header shows the title's short form; the whole title heads the page.
             auto* heading = new TextLabel(DisplayText(pageTitle), own.widget);
             heading->setObjectName(QStringLiteral("title.page"));
-            heading->setProperty("role", RoleName(StyleRole::Heading));
+            const TextLook look = RoleLook(StyleRole::Heading);
+            ApplyTextLook(*heading, look);
+            SetTextColour(*heading, look.colour);
             heading->setWordWrap(true);
             heading->setIndent(0);
             SetAccessibleRole(*heading, QAccessible::Heading);
@@ -404,8 +406,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         bound.announcement = label->announcement;
         SetAccessibleRole(*text, LabelRole(object, *label));
         text->setText(DisplayText(ShownText(*label)));
-        if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
-            text->setStyleSheet(sheet);
+        ApplyTextLook(*text, RoleLook(object.role));
+        if (const auto colour = LabelColour(object.role, label->colour)) {
+            SetTextColour(*text, colour);
         }
         if (!label->action.empty()) {
             MakePressable(text, [this, name = object.name] {
@@ -449,6 +452,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         auto* push = new QPushButton(QString::fromStdString(button->caption), parent);
         push->setCursor(Qt::PointingHandCursor);
         push->setAutoDefault(false);
+        if (object.role == StyleRole::SecondaryButton &&
+            parent->objectName() != QLatin1String("header")) {
+            push->setStyleSheet(SecondaryButtonSheet());
+        }
         if (!button->accessibleName.empty()) {
             push->setAccessibleName(QString::fromStdString(button->accessibleName));
         }
@@ -479,10 +486,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         asSlot->box = Box(widget, false, 8);
     }
     widget->setObjectName(QString::fromStdString(object.name));
-    // Elements carry their role for the style sheet; containers and panels are styled by name.
-    const bool box =
-        bound.kind == Kind::Container || bound.kind == Kind::Panel || bound.kind == Kind::Table;
-    if (!box) widget->setProperty("role", RoleName(object.role));
+    bound.role = object.role;
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
     return widget;
@@ -506,7 +510,7 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             }
             if (!(label->colour == bound.colour)) {
                 bound.colour = label->colour;
-                bound.widget->setStyleSheet(ColourSheet(label->colour));
+                SetTextColour(*bound.widget, LabelColour(bound.role, label->colour));
             }
             return;
         }
