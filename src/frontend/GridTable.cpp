@@ -22,9 +22,10 @@ namespace {
 
 // The width of the longest word of `text`: a header wraps between words, never inside one.
 int LongestWord(const QFontMetrics& metrics, const QString& text) {
+    // Compiled once: a pattern compiled for each title cost more than measuring it.
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     int widest = 0;
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts)) {
         widest = std::max(widest, metrics.horizontalAdvance(word));
     }
     return widest;
@@ -114,8 +115,9 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    Measure();
-    Arrange();
+    // Measured in the style sheet's font and paddings: the polish measures and arranges the
+    // views (event()), once, where a measure now would be in the inherited font and taken again.
+    ensurePolished();
 }
 
 GridTable::~GridTable() = default;
