@@ -51,13 +51,7 @@ TEST(CellPainterTest, CellsLookAsTheStyleDrawsThem) {
         window.resize(c.width, MainWindow::kDefaultHeight);
         window.show();
         app.Open("Formulaire");
-        for (auto [field, text] : {std::pair{"inputTextna", "5"},
-                                   {"inputTextdaj", "15"},
-                                   {"inputTextdam", "3"},
-                                   {"inputTextdaa", "19"},
-                                   {"inputTextvo", "1234567"}}) {
-            app.Type(field, text);
-        }
+        app.TypeWorkedExample("1234567");
         app.Press(c.button);
         window.Sync();
         RunEvents();

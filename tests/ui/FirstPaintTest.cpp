@@ -78,13 +78,7 @@ TEST(FirstPaintTest, ANewScreenIsLaidOutAndPaintedOnce) {
         window.show();
         RunEvents();
         if (c.button != nullptr) {
-            for (auto [field, text] : {std::pair{"inputTextna", "5"},
-                                       {"inputTextdaj", "15"},
-                                       {"inputTextdam", "3"},
-                                       {"inputTextdaa", "19"},
-                                       {"inputTextvo", "700"}}) {
-                app.Type(field, text);
-            }
+            app.TypeWorkedExample("700");
             app.Press(c.button);
         } else {
             app.Open(c.name);
