@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QFile>
 
+#include "frontend/AppLook.h"
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
 #include "frontend/DeviceReachability.h"
@@ -14,10 +14,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Amortissements"));
     QApplication::setApplicationDisplayName(QStringLiteral("Amortissements"));
-    QFile style(QStringLiteral(":/style.qss"));
-    if (style.open(QIODevice::ReadOnly)) {
-        application.setStyleSheet(QString::fromUtf8(style.readAll()));
-    }
+    amort::frontend::ApplyAppLook(application);
 
     amort::frontend::AppSession app;
     amort::frontend::DeveloperMode developer(

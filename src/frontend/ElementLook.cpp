@@ -1,15 +1,13 @@
 #include "frontend/ElementLook.h"
 
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
-
 #include <cmath>
+
 #include "platform/LineBreaks.h"
 
 namespace amort::frontend {
-
-const char* RoleName(StyleRole role) {
-    return StyleRoleName(role);
-}
 
 QString DisplayText(std::string_view text) {
     const std::string spaced = WithNoBreakSpaces(text);
@@ -27,13 +25,56 @@ int Channel(float value) {
 }
 }  // namespace
 
-QString ColourSheet(const Rgba& colour) {
-    if (colour == LabelElement{}.colour) return {};
-    return QStringLiteral("color: rgba(%1, %2, %3, %4);")
-        .arg(Channel(colour.r))
-        .arg(Channel(colour.g))
-        .arg(Channel(colour.b))
-        .arg(Channel(colour.a));
+TextLook RoleLook(StyleRole role) {
+    switch (role) {
+        case StyleRole::Title:
+            // On the header's accent bar.
+            return {20, true, QColor(0xff, 0xff, 0xff), QMargins(12, 8, 12, 8)};
+        case StyleRole::Heading:
+            return {19, true, QColor(0x12, 0x33, 0x5e), QMargins(0, 10, 0, 0)};
+        case StyleRole::Caption:
+            return {14, false, QColor(0x4a, 0x55, 0x66), QMargins(0, 6, 0, 0)};
+        case StyleRole::Error:
+            return {15, true, QColor(0xc6, 0x28, 0x28), {}};
+        default:
+            return {};
+    }
+}
+
+void ApplyTextLook(QWidget& widget, const TextLook& look) {
+    if (look.pixels > 0 || look.semiBold) {
+        QFont font = widget.font();
+        if (look.pixels > 0) font.setPixelSize(look.pixels);
+        if (look.semiBold) font.setWeight(QFont::DemiBold);
+        widget.setFont(font);
+    }
+    if (!look.room.isNull()) widget.setContentsMargins(look.room);
+}
+
+std::optional<QColor> LabelColour(StyleRole role, const Rgba& colour) {
+    if (colour == LabelElement{}.colour) return RoleLook(role).colour;
+    return QColor(Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
+}
+
+QString SecondaryButtonSheet() {
+    // Over the app's rules for buttons, the focused one's ring included.
+    return QStringLiteral(
+        "QPushButton { background: #ffffff; color: #1e6fd9; border: 1px solid #1e6fd9;"
+        " padding: 0 13px; }"
+        "QPushButton:pressed { background: #e3edfb; }"
+        "QPushButton:focus { margin: 0; border: 6px double #1e6fd9; border-radius: 14px;"
+        " padding: 0 14px; }");
+}
+
+void SetTextColour(QWidget& widget, const std::optional<QColor>& colour) {
+    const QWidget* parent = widget.parentWidget();
+    const QColor shown = colour.value_or(
+        (parent != nullptr ? parent->palette() : widget.palette()).color(QPalette::WindowText));
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(QPalette::All, role, shown);
+    }
+    widget.setPalette(palette);
 }
 
 }  // namespace amort::frontend

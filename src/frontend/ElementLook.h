@@ -1,22 +1,45 @@
 #pragma once
 
+#include <QColor>
+#include <QMargins>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "platform/Elements.h"
 
-namespace amort::frontend {
+class QWidget;
 
-// The style-sheet name of a role: the `role` property the one style sheet selects on.
-const char* RoleName(StyleRole role);
+namespace amort::frontend {
 
 // A model text as a widget shows it: UTF-8, the CR LF line breaks of the model as the line feeds
 // Qt breaks lines on (a lone CR too), and no-break spaces where a line must not break
 // (WithNoBreakSpaces). For display only: the model keeps its text.
 QString DisplayText(std::string_view text);
 
-// The colour a label of the model is drawn in when it is not the default black: a style sheet
-// of its own overrides the role's colour. Empty for the default.
-QString ColourSheet(const Rgba& colour);
+// How a text differs from the app's body text (AppLook): its size, weight and colour, and the
+// room kept around it. Set on the widget itself rather than by the style sheet, whose rules on a
+// widget's property cost a property lookup for every widget they might match, at every polish.
+struct TextLook {
+    int pixels = 0;  // 0: the body size
+    bool semiBold = false;
+    std::optional<QColor> colour;  // none: the body colour
+    QMargins room;
+};
+
+// The look of a label of the model's role.
+TextLook RoleLook(StyleRole role);
+// Sets a text's size, weight and room (its colour is set apart, as the model may change it).
+void ApplyTextLook(QWidget& widget, const TextLook& look);
+// The colour a label of the model is drawn in: the model's when it is not the default black,
+// else its role's; none for the body colour.
+std::optional<QColor> LabelColour(StyleRole role, const Rgba& colour);
+// The sheet of a secondary button of the page, outlined on white; its own so that no rule of the
+// app's sheet need look up a property on every button. The header's buttons keep the header's
+// look.
+QString SecondaryButtonSheet();
+
+// Draws the widget's text in `colour`, in every state; none: in its parent's text colour.
+void SetTextColour(QWidget& widget, const std::optional<QColor>& colour);
 
 }  // namespace amort::frontend

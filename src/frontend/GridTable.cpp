@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
 
+#include "frontend/CellPainter.h"
 #include "frontend/GridCells.h"
 #include "frontend/MeasuredHeader.h"
 
@@ -20,9 +22,10 @@ namespace {
 
 // The width of the longest word of `text`: a header wraps between words, never inside one.
 int LongestWord(const QFontMetrics& metrics, const QString& text) {
+    // Compiled once: a pattern compiled for each title cost more than measuring it.
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     int widest = 0;
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts)) {
         widest = std::max(widest, metrics.horizontalAdvance(word));
     }
     return widest;
@@ -49,12 +52,23 @@ public:
 
 }  // namespace
 
+// The view of the frozen columns, whose deferred layout GridTable runs with its own.
+class GridTable::FrozenView : public QTableView {
+public:
+    explicit FrozenView(QWidget* parent) : QTableView(parent) {}
+    void Settle() {
+        executeDelayedItemsLayout();
+        updateGeometries();
+    }
+};
+
 GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
-    : QTableView(parent), cells_(new GridCells(world, table, this)), frozen_(new QTableView(this)) {
+    : QTableView(parent), cells_(new GridCells(world, table, this)), frozen_(new FrozenView(this)) {
     frozenColumns_ = std::clamp(cells_->Hints().frozenColumns, 0, cells_->columnCount());
     // Every setting before the model: with a model, each of them lays the view out again, and
     // each layout measures the headers and scroll bars through the style sheet.
-    for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozen_)}) {
+        view->setItemDelegate(new CellPainter(view));
         view->setHorizontalHeader(new MeasuredHeader(view));
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setSectionsClickable(false);
@@ -83,7 +97,6 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
 
     frozen_->verticalHeader()->hide();
     frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    frozen_->setProperty("frozen", true);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,10 +115,16 @@ GridTable::GridTable(World& world, ObjectId table, QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    Measure();
+    // Measured in the style sheet's font and paddings: the polish measures and arranges the
+    // views (event()), once, where a measure now would be in the inherited font and taken again.
+    ensurePolished();
 }
 
 GridTable::~GridTable() = default;
+
+QTableView& GridTable::Frozen() const {
+    return *frozen_;
+}
 
 void GridTable::Sync() {
     if (!cells_->Refresh()) return;
@@ -212,16 +231,31 @@ QSize GridTable::minimumSizeHint() const {
 void GridTable::Arrange() {
     const std::vector<int> widths = WidthsFor(std::max(0, width() - 2 * Frame()));
     const int headerHeight = HeaderHeightFor(widths);
-    for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
+    bool resized = false;
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozen_)}) {
+        // A view told of each section resized lays itself out and repaints on a timer, after
+        // the paint in progress: it is laid out here at once instead, so the first paint of a
+        // new page is its last.
+        const QSignalBlocker columns(view->horizontalHeader());
+        const QSignalBlocker rows(view->verticalHeader());
         for (std::size_t c = 0; c < widths.size(); ++c) {
+            resized = resized || view->columnWidth(static_cast<int>(c)) != widths[c];
             view->setColumnWidth(static_cast<int>(c), widths[c]);
         }
         for (std::size_t r = 0; r < rowHeights_.size(); ++r) {
+            resized = resized || view->rowHeight(static_cast<int>(r)) != rowHeights_[r];
             view->setRowHeight(static_cast<int>(r), rowHeights_[r]);
         }
         view->horizontalHeader()->setFixedHeight(headerHeight);
     }
+    // The layout a new model or model reset asks for, deferred by the views, runs now too.
+    executeDelayedItemsLayout();
+    frozen_->Settle();
     updateGeometries();
+    if (resized) {
+        viewport()->update();
+        frozen_->viewport()->update();
+    }
 }
 
 int GridTable::FrozenWidth() const {

@@ -41,7 +41,7 @@ public:
     void SetOnCellPressed(std::function<void(const std::string&)> pressed) {
         onCellPressed_ = std::move(pressed);
     }
-    QTableView& Frozen() const { return *frozen_; }
+    QTableView& Frozen() const;
     // Every drawn cell and header of the model by name, as [x, y, width, height] in screen
     // coordinates: where it is drawn now, in the frozen view for a frozen column.
     std::vector<std::pair<std::string, QRect>> NamedGeometry() const;
@@ -72,9 +72,11 @@ private:
     bool ScrollSideways(QEvent* event, bool onFrozen);
     QRect GlobalRect(const QTableView& view, const QRect& inViewport) const;
 
+    class FrozenView;
+
     GridCells* cells_;
     std::function<void(const std::string&)> onCellPressed_;
-    QTableView* frozen_;
+    FrozenView* frozen_;
     int frozenColumns_ = 0;
     std::vector<int> natural_;
     std::vector<int> rowHeights_;

@@ -6,12 +6,15 @@
 #include <QStyle>
 
 #include "frontend/Accessibility.h"
+#include "frontend/ElementLook.h"
 
 namespace amort::frontend {
 
 RefusalCaption::RefusalCaption(QLineEdit& field, QWidget* parent) : QLabel(parent), field_(field) {
     setObjectName(field.objectName() + QStringLiteral(".refus"));
-    setProperty("role", "refusal");
+    const TextLook look{14, false, QColor(0xc6, 0x28, 0x28), {}};
+    ApplyTextLook(*this, look);
+    SetTextColour(*this, look.colour);
     // Read out as an alert as soon as it shows.
     SetAccessibleRole(*this, QAccessible::AlertMessage);
     setTextFormat(Qt::PlainText);
@@ -44,9 +47,9 @@ void RefusalCaption::Clear() {
 void RefusalCaption::Outline(bool refused) {
     if (field_.property("refused").toBool() == refused) return;
     field_.setProperty("refused", refused);
-    // A dynamic property takes effect in the style sheet only once the widget is polished again.
-    field_.style()->unpolish(&field_);
-    field_.style()->polish(&field_);
+    // The field's own sheet, over the app's rules for fields, focused or not.
+    field_.setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 2px solid #c62828; }")
+                                 : QString());
 }
 
 bool RefusalCaption::eventFilter(QObject* watched, QEvent* event) {

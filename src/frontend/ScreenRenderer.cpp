@@ -241,7 +241,9 @@ void ScreenRenderer::Rebuild() {
             // The header shows the title's short form; the whole title heads the page.
             auto* heading = new TextLabel(DisplayText(pageTitle), own.widget);
             heading->setObjectName(QStringLiteral("title.page"));
-            heading->setProperty("role", RoleName(StyleRole::Heading));
+            const TextLook look = RoleLook(StyleRole::Heading);
+            ApplyTextLook(*heading, look);
+            SetTextColour(*heading, look.colour);
             heading->setWordWrap(true);
             heading->setIndent(0);
             SetAccessibleRole(*heading, QAccessible::Heading);
@@ -282,9 +284,21 @@ void ScreenRenderer::Rebuild() {
             !slot.stretched) {
             slot.box->addStretch(1);
         }
+        // A layout keeps what it learnt of a container when first asked, before the container
+        // had its children; nothing tells it the container has grown until the events of a later
+        // layout pass. Told now, the first layout is the final one: a scroll area knows how tall
+        // its page is and whether it needs its scroll bar before the page is first painted.
+        slot.widget->updateGeometry();
     }
     layout_->addWidget(page_);
     page_->show();
+    // Showing the page posts the layout passes of the containers it resized, and a pass may post
+    // its parent's. They run here rather than after the first paint, which they would follow
+    // with a second one (a scroll bar's new range, a label measured again). A page nests fewer
+    // levels than this, and a pass with nothing posted costs nothing.
+    for (int pass = 0; pass < 8; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     // A new screen starts the keyboard at its top: Tab then reaches its first control (the way
     // back, or the first field). The focus stays where it is when it is elsewhere (the advert).
     const QWidget* focus = QApplication::focusWidget();
@@ -392,8 +406,9 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         bound.announcement = label->announcement;
         SetAccessibleRole(*text, LabelRole(object, *label));
         text->setText(DisplayText(ShownText(*label)));
-        if (const QString sheet = ColourSheet(label->colour); !sheet.isEmpty()) {
-            text->setStyleSheet(sheet);
+        ApplyTextLook(*text, RoleLook(object.role));
+        if (const auto colour = LabelColour(object.role, label->colour)) {
+            SetTextColour(*text, colour);
         }
         if (!label->action.empty()) {
             MakePressable(text, [this, name = object.name] {
@@ -437,6 +452,10 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         auto* push = new QPushButton(QString::fromStdString(button->caption), parent);
         push->setCursor(Qt::PointingHandCursor);
         push->setAutoDefault(false);
+        if (object.role == StyleRole::SecondaryButton &&
+            parent->objectName() != QLatin1String("header")) {
+            push->setStyleSheet(SecondaryButtonSheet());
+        }
         if (!button->accessibleName.empty()) {
             push->setAccessibleName(QString::fromStdString(button->accessibleName));
         }
@@ -467,10 +486,7 @@ QWidget* ScreenRenderer::Create(const ScreenObject& object, QWidget* parent, Bou
         asSlot->box = Box(widget, false, 8);
     }
     widget->setObjectName(QString::fromStdString(object.name));
-    // Elements carry their role for the style sheet; containers and panels are styled by name.
-    const bool box =
-        bound.kind == Kind::Container || bound.kind == Kind::Panel || bound.kind == Kind::Table;
-    if (!box) widget->setProperty("role", RoleName(object.role));
+    bound.role = object.role;
     widget->setAttribute(Qt::WA_StyledBackground, true);
     bound.widget = widget;
     return widget;
@@ -494,7 +510,7 @@ void ScreenRenderer::Update(Bound& bound, const ScreenObject& object) {
             }
             if (!(label->colour == bound.colour)) {
                 bound.colour = label->colour;
-                bound.widget->setStyleSheet(ColourSheet(label->colour));
+                SetTextColour(*bound.widget, LabelColour(bound.role, label->colour));
             }
             return;
         }

@@ -63,6 +63,7 @@ private:
         bool shown = true;
         std::string text;  // label text, field text or button caption as last shown
         Rgba colour;
+        StyleRole role = StyleRole::None;
         Announcement announcement = Announcement::None;
         QWidget* refusal = nullptr;  // a field's caption for the keystrokes it refuses
     };

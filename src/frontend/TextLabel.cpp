@@ -4,13 +4,22 @@
 
 namespace amort::frontend {
 
+namespace {
+constexpr std::size_t kWidthsKept = 4;
+}  // namespace
+
 int TextLabel::heightForWidth(int width) const {
-    if (width == last_.width && text() == last_.text && font() == last_.font &&
-        contentsMargins() == last_.margins) {
-        return last_.height;
+    if (text() != measured_.text || font() != measured_.font ||
+        contentsMargins() != measured_.margins) {
+        measured_ = {text(), font(), contentsMargins(), {}};
     }
-    last_ = {width, text(), font(), contentsMargins(), QLabel::heightForWidth(width)};
-    return last_.height;
+    auto& heights = measured_.heights;
+    for (const auto& [known, height] : heights) {
+        if (known == width) return height;
+    }
+    if (heights.size() >= kWidthsKept) heights.erase(heights.begin());
+    heights.emplace_back(width, QLabel::heightForWidth(width));
+    return heights.back().second;
 }
 
 bool TextLabel::event(QEvent* event) {
@@ -20,7 +29,7 @@ bool TextLabel::event(QEvent* event) {
         case QEvent::Polish:
         case QEvent::ContentsRectChange:
         case QEvent::LayoutDirectionChange:
-            last_.width = -1;
+            measured_.heights.clear();
             break;
         default:
             break;

@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QMargins>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace amort::frontend {
 
-// A label that remembers its height for the last width asked. Layouts ask a wrapping label for
-// its height at the same width many times while a page is laid out, and a QLabel lays its text
-// out again for each answer. The answer is kept while the text, font, margins and width stay.
+// A label that remembers its heights for the last few widths asked. Layouts ask a wrapping label
+// for its height at the same widths many times while a page is laid out (the width it is given,
+// and the narrowest its scroll area tries), and a QLabel lays its text out again for each answer;
+// a label that takes the keyboard's focus also repaints itself after each one. The answers are
+// kept while the text, font and margins stay.
 class TextLabel : public QLabel {
 public:
     explicit TextLabel(QWidget* parent) : QLabel(parent) {}
@@ -21,14 +25,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Answer {
-        int width = -1;
+    struct Measured {
         QString text;
         QFont font;
         QMargins margins;
-        int height = 0;
+        // Width and height, the latest last.
+        std::vector<std::pair<int, int>> heights;
     };
-    mutable Answer last_;
+    mutable Measured measured_;
 };
 
 }  // namespace amort::frontend

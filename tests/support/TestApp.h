@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/World.h"
 #include "platform/headless/HeadlessServices.h"
@@ -53,6 +54,16 @@ public:
     }
     void Type(std::string_view field, std::string text) {
         world_.SetInputText(Named(field), std::move(text));
+    }
+    // Types the worked example into the open table form: 5 years from 15/03/19, at `value`.
+    void TypeWorkedExample(const std::string& value) {
+        for (auto [field, text] : {std::pair{"inputTextna", "5"},
+                                   {"inputTextdaj", "15"},
+                                   {"inputTextdam", "3"},
+                                   {"inputTextdaa", "19"}}) {
+            Type(field, text);
+        }
+        Type("inputTextvo", value);
     }
     // Presses the button, then runs one frame (as the runner does).
     void Press(std::string_view button) {

@@ -126,16 +126,16 @@ TEST_F(RendererTest, FollowsTheModelAfterEveryFrame) {
     Object("years").ElementAs<InputElement>()->text = "12";
     Frame();
     EXPECT_EQ(left->text(), "droite");
-    EXPECT_EQ(left->styleSheet(), "color: rgba(255, 0, 0, 255);");
+    EXPECT_EQ(left->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_FALSE(Widget<QWidget>("hiddenPanel")->isHidden());
     EXPECT_FLOAT_EQ(Widget<PictureWidget>("logo")->Opacity(), 0.5f);
     EXPECT_EQ(Widget<QLineEdit>("years")->text(), "12");
 
-    // Back to the default colour: the style sheet's colour again.
+    // Back to the default colour: the body text's colour again.
     Object("left").ElementAs<LabelElement>()->colour = Rgba{};
     Object("hiddenPanel").shown = false;
     Frame();
-    EXPECT_EQ(left->styleSheet(), "");
+    EXPECT_EQ(left->palette().color(QPalette::WindowText), QColor(0x1c, 0x24, 0x30));
     EXPECT_TRUE(Widget<QWidget>("hiddenPanel")->isHidden());
     // Nothing changed: no rebuild, the same widgets.
     EXPECT_EQ(renderer_.Rebuilds(), 1u);

@@ -110,13 +110,15 @@ TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
     Open("MenuPage");
     EXPECT_TRUE(Shown("panel"));
     EXPECT_EQ(Text("textErreur"), kOffline);
-    EXPECT_EQ(Widget<QLabel>("textErreur")->styleSheet(), "color: rgba(255, 0, 0, 255);");
+    EXPECT_EQ(Widget<QLabel>("textErreur")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
 
     app_.SetReachability(Reachability::ReachableViaCarrierDataNetwork);
     Wait(2.1);
     EXPECT_FALSE(Shown("panel"));
     EXPECT_EQ(Text("textErreur"), "Connexion Reussite.");
-    EXPECT_EQ(Widget<QLabel>("textErreur")->styleSheet(), "color: rgba(0, 255, 0, 255);");
+    EXPECT_EQ(Widget<QLabel>("textErreur")->palette().color(QPalette::WindowText),
+              QColor(0, 255, 0));
     Wait(4.0);
     EXPECT_EQ(Text("textErreur"), "");
 }

@@ -1,4 +1,4 @@
-// A wrapping label's remembered height: every change that moves its lines is answered anew,
+// A wrapping label's remembered heights: every change that moves its lines is answered anew,
 // the same as a plain QLabel's.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(TextLabel, AnswersAsAPlainLabelAfterEachChange) {
     for (const Step& step : steps) {
         for (QLabel* each : {static_cast<QLabel*>(&label), &plain})
             step.apply(*each, longText, large);
-        for (int width : {80, 80, 300, 80}) {
+        for (int width : {80, 80, 300, 80, 120, 160, 200, 240, 80, 300}) {
             EXPECT_EQ(label.heightForWidth(width), plain.heightForWidth(width))
                 << step.what << " at " << width;
         }

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
+
+#include "frontend/AppLook.h"
 
 #ifdef AMORT_LSAN_SUPPRESSIONS
 // Qt and fontconfig keep caches for the life of the process; LeakSanitizer is told where their
@@ -21,9 +22,7 @@ int main(int argc, char** argv) {
     QTemporaryDir configuration;
     if (configuration.isValid()) qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication application(argc, argv);
-    // The app's own style sheet, so sizes are measured as the user sees them.
-    QFile style(QStringLiteral(":/style.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        application.setStyleSheet(QString::fromUtf8(style.readAll()));
+    // The app's own look, so sizes are measured as the user sees them.
+    amort::frontend::ApplyAppLook(application);
     return RUN_ALL_TESTS();
 }
