@@ -51,9 +51,39 @@ void ApplyTextLook(QWidget& widget, const TextLook& look) {
     if (!look.room.isNull()) widget.setContentsMargins(look.room);
 }
 
+namespace {
+
+// The relative luminance of an sRGB colour.
+double Luminance(double r, double g, double b) {
+    auto linear = [](double channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+}  // namespace
+
+QColor ReadableOnPage(int r, int g, int b, int a) {
+    // The page's background (#f4f6fa) and the contrast a text needs to be read by everyone.
+    const double page = Luminance(0xf4, 0xf6, 0xfa);
+    constexpr double kReadable = 4.5;
+    // Darkened in its hue by hundredths, as the web page does, so both draw the same shade.
+    double scale = 1.0;
+    auto contrast = [&] {
+        return (page + 0.05) / (Luminance(r * scale, g * scale, b * scale) + 0.05);
+    };
+    while (scale > 0.0 && contrast() < kReadable) scale = std::max(0.0, scale - 0.01);
+    auto shade = [scale](int channel) { return static_cast<int>(std::lround(channel * scale)); };
+    return QColor(shade(r), shade(g), shade(b), a);
+}
+
 std::optional<QColor> LabelColour(StyleRole role, const Rgba& colour) {
     if (colour == LabelElement{}.colour) return RoleLook(role).colour;
-    return QColor(Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
+    // A colour too light to read on the page (the model's pure green, its pure red) is drawn in
+    // a darker shade of its hue.
+    return ReadableOnPage(Channel(colour.r), Channel(colour.g), Channel(colour.b),
+                          Channel(colour.a));
 }
 
 QString SecondaryButtonSheet() {

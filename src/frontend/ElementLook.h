@@ -31,8 +31,11 @@ struct TextLook {
 TextLook RoleLook(StyleRole role);
 // Sets a text's size, weight and room (its colour is set apart, as the model may change it).
 void ApplyTextLook(QWidget& widget, const TextLook& look);
-// The colour a label of the model is drawn in: the model's when it is not the default black,
-// else its role's; none for the body colour.
+// A colour (channels 0..255) as a text on the page draws it: its own when it reads on the page
+// at a contrast of 4.5 to 1, else the lightest darker shade of its hue that does.
+QColor ReadableOnPage(int r, int g, int b, int a);
+// The colour a label of the model is drawn in: the model's when it is not the default black (in
+// a shade that reads on the page), else its role's; none for the body colour.
 std::optional<QColor> LabelColour(StyleRole role, const Rgba& colour);
 // The sheet of a secondary button of the page, outlined on white; its own so that no rule of the
 // app's sheet need look up a property on every button. The header's buttons keep the header's

@@ -126,7 +126,7 @@ TEST_F(RendererTest, FollowsTheModelAfterEveryFrame) {
     Object("years").ElementAs<InputElement>()->text = "12";
     Frame();
     EXPECT_EQ(left->text(), "droite");
-    EXPECT_EQ(left->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(left->palette().color(QPalette::WindowText), QColor(227, 0, 0));  // red, readable
     EXPECT_FALSE(Widget<QWidget>("hiddenPanel")->isHidden());
     EXPECT_FLOAT_EQ(Widget<PictureWidget>("logo")->Opacity(), 0.5f);
     EXPECT_EQ(Widget<QLineEdit>("years")->text(), "12");

@@ -111,14 +111,14 @@ TEST_F(ScreensTest, TheMenuShowsTheOfflinePanelUntilTheConnectionComesBack) {
     EXPECT_TRUE(Shown("panel"));
     EXPECT_EQ(Text("textErreur"), kOffline);
     EXPECT_EQ(Widget<QLabel>("textErreur")->palette().color(QPalette::WindowText),
-              QColor(255, 0, 0));
+              QColor(227, 0, 0));
 
     app_.SetReachability(Reachability::ReachableViaCarrierDataNetwork);
     Wait(2.1);
     EXPECT_FALSE(Shown("panel"));
     EXPECT_EQ(Text("textErreur"), "Connexion Reussite.");
     EXPECT_EQ(Widget<QLabel>("textErreur")->palette().color(QPalette::WindowText),
-              QColor(0, 255, 0));
+              QColor(0, 130, 0));
     Wait(4.0);
     EXPECT_EQ(Text("textErreur"), "");
 }
