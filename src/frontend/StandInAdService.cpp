@@ -187,16 +187,7 @@ void StandInAdService::Work() {
 
 StandInAdService::View StandInAdService::Snapshot() const {
     std::lock_guard lock(mutex_);
-    View view;
-    if (book_.Banner() == BannerState::Shown) {
-        view.bannerShown = true;
-        view.bannerUnit = book_.Unit(book_.NewestBanner());
-    }
-    if (const InterstitialHandle shown = book_.ShownInterstitial(); shown != InterstitialHandle{}) {
-        view.interstitialShown = true;
-        view.interstitialUnit = book_.Unit(shown);
-    }
-    return view;
+    return book_.Snapshot();
 }
 
 std::uint64_t StandInAdService::Version() const {

@@ -29,12 +29,7 @@ public:
     using InterstitialState = AdBook::InterstitialState;
 
     // What the window shows.
-    struct View {
-        bool bannerShown = false;
-        std::string bannerUnit;
-        bool interstitialShown = false;
-        std::string interstitialUnit;
-    };
+    using View = AdBook::View;
 
     explicit StandInAdService(ReachabilitySource& reachability,
                               std::chrono::milliseconds loadTime = std::chrono::seconds(1));

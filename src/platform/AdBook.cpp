@@ -177,6 +177,19 @@ InterstitialHandle AdBook::ShownInterstitial() const {
     return static_cast<InterstitialHandle>(shown);
 }
 
+AdBook::View AdBook::Snapshot() const {
+    View view;
+    if (Banner() == BannerState::Shown) {
+        view.bannerShown = true;
+        view.bannerUnit = Unit(NewestBanner());
+    }
+    if (const InterstitialHandle shown = ShownInterstitial(); shown != InterstitialHandle{}) {
+        view.interstitialShown = true;
+        view.interstitialUnit = Unit(shown);
+    }
+    return view;
+}
+
 std::string AdBook::Unit(BannerHandle banner) const {
     auto it = banners_.find(static_cast<std::uint64_t>(banner));
     return it == banners_.end() ? std::string() : it->second.unit;

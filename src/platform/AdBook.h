@@ -68,6 +68,15 @@ public:
     InterstitialState Interstitial(InterstitialHandle interstitial) const;
     // The shown interstitial with the highest handle; {} when none is shown.
     InterstitialHandle ShownInterstitial() const;
+    // What a window or page shows of the adverts: the newest banner when it is shown, and the
+    // shown interstitial, each with its unit.
+    struct View {
+        bool bannerShown = false;
+        std::string bannerUnit;
+        bool interstitialShown = false;
+        std::string interstitialUnit;
+    };
+    View Snapshot() const;
     // The unit the advert was created for ("" for an unknown handle).
     std::string Unit(BannerHandle banner) const;
     std::string Unit(InterstitialHandle interstitial) const;

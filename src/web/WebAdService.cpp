@@ -104,16 +104,7 @@ bool WebAdService::CloseInterstitial() {
 }
 
 WebAdService::View WebAdService::Snapshot() const {
-    View view;
-    if (book_.Banner() == BannerState::Shown) {
-        view.bannerShown = true;
-        view.bannerUnit = book_.Unit(book_.NewestBanner());
-    }
-    if (const InterstitialHandle shown = book_.ShownInterstitial(); shown != InterstitialHandle{}) {
-        view.interstitialShown = true;
-        view.interstitialUnit = book_.Unit(shown);
-    }
-    return view;
+    return book_.Snapshot();
 }
 
 }  // namespace amort::web

@@ -22,12 +22,7 @@ public:
     using InterstitialState = AdBook::InterstitialState;
 
     // What the page shows.
-    struct View {
-        bool bannerShown = false;
-        std::string bannerUnit;
-        bool interstitialShown = false;
-        std::string interstitialUnit;
-    };
+    using View = AdBook::View;
 
     WebAdService(ReachabilitySource& reachability, Timer& timer, double loadTimeMilliseconds);
     ~WebAdService() override;  // cancels the loads under way

@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "reliability/RandomSteps.h"
 #include "runner/HeadlessRunner.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 namespace amort {
@@ -114,8 +113,7 @@ std::string RunLine(HeadlessRunner& runner, const std::string& line,
         return "bad line: " + message;
     }
     if (!exporting) return out.str();
-    std::ifstream file(exportPath, std::ios::binary);
-    return out.str() + std::string(std::istreambuf_iterator<char>(file), {});
+    return out.str() + testing::FileContents(exportPath);
 }
 
 // The text of the table screen's explanation panel; empty elsewhere.

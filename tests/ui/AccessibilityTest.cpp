@@ -15,16 +15,13 @@
 
 #include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
-#include "support/TestApp.h"
+#include "ui/WindowTest.h"
 
 namespace amort::frontend {
 namespace {
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public WindowTest {
 protected:
-    AccessibilityTest() : window_(app_.world(), app_.platform().numbers, nullptr) {
-        window_.show();
-    }
     void Open(const std::string& screen) {
         app_.Open(screen);
         window_.Sync();
@@ -51,9 +48,6 @@ protected:
         });
         return named;
     }
-
-    testing::TestApp app_;
-    MainWindow window_;
 };
 
 TEST_F(AccessibilityTest, EveryScreenNamesItsFieldsAndHidesNothingInTheTree) {

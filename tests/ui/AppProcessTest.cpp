@@ -15,10 +15,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/FileContents.h"
 
 namespace {
 
@@ -80,10 +81,8 @@ std::optional<Json> PollState(const fs::path& file, const std::function<bool(con
     const auto end = std::chrono::steady_clock::now() + timeout;
     std::optional<Json> last;
     while (std::chrono::steady_clock::now() < end && app.Alive()) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        Json state = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+        Json state = Json::parse(amort::testing::FileContents(file), nullptr,
+                                 /*allow_exceptions=*/false);
         if (!state.is_discarded()) {
             last = state;
             if (ready(state)) return state;

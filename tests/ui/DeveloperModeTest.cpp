@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "frontend/AppSession.h"
 #include "frontend/DeveloperMode.h"
 #include "frontend/MainWindow.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 namespace amort::frontend {
@@ -26,14 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::FileContents;
 using testing::TempDir;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A session with the developer options of `arguments` (after the program's name).
 struct Developer {
@@ -93,7 +87,7 @@ TEST(DeveloperMode, RefusesAnOutputPathThatIsNotARegularFileBeforeTheWindowOpens
             ASSERT_EQ(::lstat(path->c_str(), &after), 0);
             EXPECT_EQ(after.st_mode, before.st_mode) << "the path was replaced";
             EXPECT_EQ(after.st_ino, before.st_ino) << "the path was replaced";
-            EXPECT_EQ(Contents(victim), "another user's file");
+            EXPECT_EQ(FileContents(victim), "another user's file");
         }
     }
 }
@@ -150,7 +144,7 @@ TEST(DeveloperMode, StopsWithStatusTwoOnceTheStateCannotBeWritten) {
             return status;
         };
         EXPECT_EQ(frames(12), std::nullopt);
-        EXPECT_NE(Contents(state).find("\"geometry\""), std::string::npos);
+        EXPECT_NE(FileContents(state).find("\"geometry\""), std::string::npos);
 
         c.spoil(state, victim);
         developer.app.world().LoadScreen("MoreInfos");  // a new state to write
@@ -162,7 +156,7 @@ TEST(DeveloperMode, StopsWithStatusTwoOnceTheStateCannotBeWritten) {
             << errors;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one message: " << errors;
-        EXPECT_EQ(Contents(victim), "another user's file");
+        EXPECT_EQ(FileContents(victim), "another user's file");
     }
 }
 

@@ -13,17 +13,15 @@
 #include "frontend/GridCells.h"
 #include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
-#include "support/TestApp.h"
+#include "ui/WindowTest.h"
 
 namespace amort::frontend {
 namespace {
 
 constexpr const char* kOffline = "Erreur de connection. Impossible de se connecter au serveur.";
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public WindowTest {
 protected:
-    ScreensTest() : window_(app_.world(), app_.platform().numbers, nullptr) { window_.show(); }
-
     void Open(const char* screen) {
         app_.Open(screen);
         window_.Sync();
@@ -31,12 +29,6 @@ protected:
     void Wait(double seconds) {
         app_.Wait(seconds);
         window_.Sync();
-    }
-    template <class W>
-    W* Widget(const std::string& name) {
-        W* widget = window_.findChild<W*>(QString::fromStdString(name));
-        EXPECT_NE(widget, nullptr) << "no widget named " << name;
-        return widget;
     }
     void TypeInto(const std::string& field, const char* text) {
         QLineEdit* edit = Widget<QLineEdit>(field);
@@ -60,9 +52,6 @@ protected:
         QWidget* widget = Widget<QWidget>(name);
         return widget != nullptr && widget->isVisibleTo(&window_);
     }
-
-    testing::TestApp app_;
-    MainWindow window_;
 };
 
 TEST_F(ScreensTest, AnExerciseChecksWhatWasTypedAndShowsItsSolution) {

@@ -22,9 +22,10 @@
 #include "frontend/GridCells.h"
 #include "frontend/GridTable.h"
 #include "frontend/MainWindow.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
 #include "tables/ExportDuTableau.h"
+#include "ui/WindowTest.h"
 
 namespace amort::frontend {
 namespace {
@@ -42,17 +43,8 @@ std::string Output(const std::string& command) {
     return output;
 }
 
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class TableViewsTest : public ::testing::Test {
+class TableViewsTest : public WindowTest {
 protected:
-    TableViewsTest() : window_(app_.world(), app_.platform().numbers, nullptr) { window_.show(); }
-
     // 5 years from 15/03/19, VO 700, as the form submits it.
     void Table(bool linear, char separator = '.') {
         app_.SetSeparator(separator);
@@ -67,12 +59,6 @@ protected:
         app_.Press(linear ? "PageLoad.Verification" : "PageLoad.Verification2");
         window_.Sync();
     }
-    template <class W>
-    W* Widget(const std::string& name) {
-        W* widget = window_.findChild<W*>(QString::fromStdString(name));
-        EXPECT_NE(widget, nullptr) << "no widget named " << name;
-        return widget;
-    }
     void Settle() {
         app_.world().RunFrame();
         window_.Sync();
@@ -83,9 +69,6 @@ protected:
         EXPECT_EQ(Widget<QLabel>("explication")->text(), DisplayText(text.toStdString()));
         return text;
     }
-
-    testing::TestApp app_;
-    MainWindow window_;
 };
 
 TEST_F(TableViewsTest, ClickOrEnterOnACellExplainsIt) {
@@ -233,7 +216,7 @@ TEST_F(TableViewsTest, ExportWritesTheChosenFileAndAFailureWarnsInFrench) {
     QApplication::processEvents();
     EXPECT_TRUE(asked.endsWith(QStringLiteral("/amortissement-lineaire.csv")))
         << asked.toStdString();
-    EXPECT_EQ(Contents(target), csv);
+    EXPECT_EQ(testing::FileContents(target), csv);
     EXPECT_TRUE(warnings.isEmpty());
 
     // A folder in the way: the file is not written, the user is told, the folder stays.
