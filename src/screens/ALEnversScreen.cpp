@@ -5,26 +5,11 @@
 #include "screens/Common.h"
 #include "screens/DrillEnd.h"
 #include "screens/Screens.h"
+#include "screens/StatementChoice.h"
 
 namespace amort::screens {
 
 namespace {
-
-void AddStatementChoice(ScreenBuilder& b, ObjectId parent, ALEnvers& drill) {
-    drill.numero = b.LabelAt(b.Label("numero", parent, "", StyleRole::Heading));
-    drill.statutEnonce = b.LabelAt(b.Label("statutEnonce", parent, "", StyleRole::Caption));
-    b.Button(parent, Bind<&ALEnvers::NewStatement>(), "Nouvel énoncé", StyleRole::SecondaryButton);
-    drill.numeroEnonce =
-        b.InputAt(drill, CaptionedInput(b, parent, "numeroEnonce", "Numéro d'énoncé (0 à 99999)",
-                                        ContentType::Integer, kUnsigned, 5));
-    const ObjectId choose = b.Button(parent, Bind<&ALEnvers::ChooseStatement>(),
-                                     "Afficher cet énoncé", StyleRole::SecondaryButton);
-    // The number stands alone: Enter shows its statement.
-    b.ElementOf<InputElement>(drill.numeroEnonce.Id()).enterPresses = b.world().Get(choose).name;
-    const ObjectId message = b.Label("numeroMessage", parent, "", StyleRole::Error);
-    b.ElementOf<LabelElement>(message).announcement = Announcement::Alert;
-    drill.numeroMessage = b.LabelAt(message);
-}
 
 void AddAnswer(ScreenBuilder& b, ObjectId parent, ALEnvers& drill) {
     drill.question = b.LabelAt(b.Label("question", parent, "", StyleRole::Heading));
@@ -43,7 +28,7 @@ void AddAnswer(ScreenBuilder& b, ObjectId parent, ALEnvers& drill) {
 void DefineALEnvers(ScreenBuilder& b) {
     const ScreenFrame frame = BeginScreen(b, "À l'envers");
     ALEnvers& drill = b.Add<ALEnvers>(b.Panel("ALEnvers", frame.root));
-    AddStatementChoice(b, frame.body, drill);
+    AddStatementChoice<&ALEnvers::NewStatement, &ALEnvers::ChooseStatement>(b, frame.body, drill);
     for (std::size_t i = 0; i < ALEnvers::kLines; ++i) {
         drill.enonce.push_back(b.LabelAt(b.Label("enonce" + std::to_string(i), frame.body, "")));
     }

@@ -4,6 +4,7 @@
 #include "exercises/EcrituresEntry.h"
 #include "screens/Common.h"
 #include "screens/Screens.h"
+#include "screens/StatementChoice.h"
 
 namespace amort::screens {
 
@@ -72,21 +73,6 @@ void AddEntry(ScreenBuilder& b, ObjectId parent, Ecritures& drill, std::size_t e
     view.explanation = b.LabelAt(b.Label(name + ".explication", box, "", StyleRole::Caption));
 }
 
-void AddStatementChoice(ScreenBuilder& b, ObjectId parent, Ecritures& drill) {
-    drill.numero = b.LabelAt(b.Label("numero", parent, "", StyleRole::Heading));
-    drill.statutEnonce = b.LabelAt(b.Label("statutEnonce", parent, "", StyleRole::Caption));
-    b.Button(parent, Bind<&Ecritures::NewStatement>(), "Nouvel énoncé", StyleRole::SecondaryButton);
-    drill.numeroEnonce =
-        b.InputAt(drill, CaptionedInput(b, parent, "numeroEnonce", "Numéro d'énoncé (0 à 99999)",
-                                        ContentType::Integer, kUnsigned, 5));
-    const ObjectId choose = b.Button(parent, Bind<&Ecritures::ChooseStatement>(),
-                                     "Afficher cet énoncé", StyleRole::SecondaryButton);
-    // The number stands alone: Enter shows its statement.
-    b.ElementOf<InputElement>(drill.numeroEnonce.Id()).enterPresses = b.world().Get(choose).name;
-    drill.numeroMessage = b.LabelAt(
-        Announced(b, b.Label("numeroMessage", parent, "", StyleRole::Error), Announcement::Alert));
-}
-
 // The correction: the entries as the journal prints them, then how each amount is computed.
 void AddCorrection(ScreenBuilder& b, ObjectId parent, Ecritures& drill) {
     const ObjectId correction = b.Container("correction", parent, Layout::Column);
@@ -114,7 +100,7 @@ void AddCorrection(ScreenBuilder& b, ObjectId parent, Ecritures& drill) {
 void DefineEcritures(ScreenBuilder& b) {
     const ScreenFrame frame = BeginScreen(b, "Écritures");
     Ecritures& drill = b.Add<Ecritures>(b.Panel("Ecritures", frame.root));
-    AddStatementChoice(b, frame.body, drill);
+    AddStatementChoice<&Ecritures::NewStatement, &Ecritures::ChooseStatement>(b, frame.body, drill);
     for (int i = 0; i < 4; ++i) {
         drill.enonce.push_back(b.LabelAt(b.Label("enonce" + std::to_string(i), frame.body, "")));
     }

@@ -5,6 +5,7 @@
 #include "screens/Common.h"
 #include "screens/DrillEnd.h"
 #include "screens/Screens.h"
+#include "screens/StatementChoice.h"
 
 namespace amort::screens {
 
@@ -43,29 +44,14 @@ void AddBlank(ScreenBuilder& b, ObjectId parent, TableACompleter& drill, std::si
     view.explanation = b.LabelAt(b.Label(name + ".explication", box, "", StyleRole::Caption));
 }
 
-void AddStatementChoice(ScreenBuilder& b, ObjectId parent, TableACompleter& drill) {
-    drill.numero = b.LabelAt(b.Label("numero", parent, "", StyleRole::Heading));
-    b.Button(parent, Bind<&TableACompleter::NewStatement>(), "Nouvel énoncé",
-             StyleRole::SecondaryButton);
-    drill.numeroEnonce =
-        b.InputAt(drill, CaptionedInput(b, parent, "numeroEnonce", "Numéro d'énoncé (0 à 99999)",
-                                        ContentType::Integer, kUnsigned, 5));
-    const ObjectId choose = b.Button(parent, Bind<&TableACompleter::ChooseStatement>(),
-                                     "Afficher cet énoncé", StyleRole::SecondaryButton);
-    // The number stands alone: Enter shows its statement.
-    b.ElementOf<InputElement>(drill.numeroEnonce.Id()).enterPresses = b.world().Get(choose).name;
-    const ObjectId message = b.Label("numeroMessage", parent, "", StyleRole::Error);
-    b.ElementOf<LabelElement>(message).announcement = Announcement::Alert;
-    drill.numeroMessage = b.LabelAt(message);
-}
-
 }  // namespace
 
 // A plan of the accountant's model with a few cells blank, judged cell by cell.
 void DefineTableACompleter(ScreenBuilder& b) {
     const ScreenFrame frame = BeginScreen(b, "Tableau à compléter", true, "À compléter");
     TableACompleter& drill = b.Add<TableACompleter>(b.Panel("TableACompleter", frame.root));
-    AddStatementChoice(b, frame.body, drill);
+    AddStatementChoice<&TableACompleter::NewStatement, &TableACompleter::ChooseStatement>(
+        b, frame.body, drill);
     for (int i = 0; i < 4; ++i) {
         drill.enonce.push_back(b.LabelAt(b.Label("enonce" + std::to_string(i), frame.body, "")));
     }
