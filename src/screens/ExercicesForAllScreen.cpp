@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "exercises/CompletionEntry.h"
 #include "exercises/CompletionProgress.h"
@@ -27,6 +28,29 @@ void Exercise(ScreenBuilder& b, ObjectId parent, ExerciseList& list, int number,
              StyleRole::SecondaryButton);
 }
 
+// A kind of exercise with numbered statements, opened apart from the run: its entry (the
+// behaviour `entry`, of the class Entry), its title, summary and status, the button that opens
+// it; the list writes its status again once the progress is cleared.
+struct Kind {
+    const char* entry;
+    const char* name;  // the labels' names: "<name>.titre", "<name>", "<name>.statut"
+    const char* title;
+    const char* text;
+    const char* open;  // the button's caption
+    const char* key;   // its key in the progress store
+};
+
+template <class Entry>
+void AddKind(ScreenBuilder& b, const ScreenFrame& frame, ExerciseList& list, const Kind& kind) {
+    Entry& entry = b.Add<Entry>(b.Panel(kind.entry, frame.root));
+    const std::string name = kind.name;
+    b.Label(name + ".titre", frame.body, kind.title, StyleRole::Heading);
+    b.Label(name, frame.body, kind.text);
+    entry.statut = b.LabelAt(b.Label(name + ".statut", frame.body, "", StyleRole::Caption));
+    b.Button(frame.body, Bind<&Entry::Open>(), kind.open, StyleRole::SecondaryButton);
+    list.kinds.push_back({entry.statut, kind.key});
+}
+
 }  // namespace
 
 // The start of the exercise run: the exercises follow this screen in build order, so the button
@@ -49,37 +73,27 @@ void DefineExercicesForAll(ScreenBuilder& b) {
     Exercise(b, frame.body, list, 4, "Exercice 4 : retrouver la date et la VO",
              "Retrouver la date d'acquisition d'un bien à partir de son cumul d'amortissements, et "
              "la valeur d'origine d'un autre à partir de sa VNA.");
-    CompletionEntry& completion = b.Add<CompletionEntry>(b.Panel("CompletionEntry", frame.root));
-    b.Label("tableau.titre", frame.body, "Tableau à compléter", StyleRole::Heading);
-    b.Label("tableau", frame.body,
-            "Un plan linéaire ou dégressif (règles du Maroc ou de France) dont quelques cases sont "
-            "vides : la première annuité, une VNA, le taux de l'année du passage au linéaire, la "
-            "dernière annuité. Chaque case est corrigée à part.");
-    completion.statut = b.LabelAt(b.Label("tableau.statut", frame.body, "", StyleRole::Caption));
-    b.Button(frame.body, Bind<&CompletionEntry::Open>(), "Ouvrir le tableau à compléter",
-             StyleRole::SecondaryButton);
-    EcrituresEntry& ecritures = b.Add<EcrituresEntry>(b.Panel("EcrituresEntry", frame.root));
-    b.Label("ecritures.titre", frame.body, "Écritures", StyleRole::Heading);
-    b.Label("ecritures", frame.body,
-            "Les écritures d'une année, d'une cession ou de l'amortissement dérogatoire : pour "
-            "chaque ligne, choisissez le compte et saisissez le montant. Chaque écriture est "
-            "corrigée ligne par ligne.");
-    ecritures.statut = b.LabelAt(b.Label("ecritures.statut", frame.body, "", StyleRole::Caption));
-    b.Button(frame.body, Bind<&EcrituresEntry::Open>(), "Ouvrir les écritures",
-             StyleRole::SecondaryButton);
-    ReverseEntry& reverse = b.Add<ReverseEntry>(b.Panel("ReverseEntry", frame.root));
-    b.Label("envers.titre", frame.body, "À l'envers", StyleRole::Heading);
-    b.Label(
-        "envers", frame.body,
-        "Remonter d'un plan à ce qui l'a donné : la VO depuis la première annuité et la date "
-        "de mise en service, le taux dégressif depuis deux annuités, le mois de mise en service "
-        "depuis le cumul ou la VNA.");
-    reverse.statut = b.LabelAt(b.Label("envers.statut", frame.body, "", StyleRole::Caption));
-    list.kinds = {{completion.statut, kCompletionKey},
-                  {ecritures.statut, kEntriesKey},
-                  {reverse.statut, kReverseKey}};
-    b.Button(frame.body, Bind<&ReverseEntry::Open>(), "Ouvrir « À l'envers »",
-             StyleRole::SecondaryButton);
+    AddKind<CompletionEntry>(
+        b, frame, list,
+        {"CompletionEntry", "tableau", "Tableau à compléter",
+         "Un plan linéaire ou dégressif (règles du Maroc ou de France) dont quelques cases sont "
+         "vides : la première annuité, une VNA, le taux de l'année du passage au linéaire, la "
+         "dernière annuité. Chaque case est corrigée à part.",
+         "Ouvrir le tableau à compléter", kCompletionKey});
+    AddKind<EcrituresEntry>(
+        b, frame, list,
+        {"EcrituresEntry", "ecritures", "Écritures",
+         "Les écritures d'une année, d'une cession ou de l'amortissement dérogatoire : pour "
+         "chaque ligne, choisissez le compte et saisissez le montant. Chaque écriture est "
+         "corrigée ligne par ligne.",
+         "Ouvrir les écritures", kEntriesKey});
+    AddKind<ReverseEntry>(
+        b, frame, list,
+        {"ReverseEntry", "envers", "À l'envers",
+         "Remonter d'un plan à ce qui l'a donné : la VO depuis la première annuité et la date "
+         "de mise en service, le taux dégressif depuis deux annuités, le mois de mise en service "
+         "depuis le cumul ou la VNA.",
+         "Ouvrir « À l'envers »", kReverseKey});
     b.Label("conseil", frame.body,
             "Gardez une feuille et une calculatrice à portée de main. Les vérifications demandent "
             "une connexion internet.",
