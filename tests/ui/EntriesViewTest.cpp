@@ -12,58 +12,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "frontend/AdViews.h"
-#include "frontend/MainWindow.h"
-#include "ui/WindowTest.h"
+#include "support/PhoneWindowTest.h"
 
 namespace amort::frontend {
 namespace {
 
-struct Size {
-    int width;
-    int height;
-};
-
-class EntriesViewTest : public WindowTest, public ::testing::WithParamInterface<Size> {
+class EntriesViewTest : public PhoneWindowTest {
 protected:
-    EntriesViewTest() {
-        window_.resize(GetParam().width, GetParam().height);
-        window_.Banner().show();
-        app_.Open("Ecritures");
-        Settle();
-    }
-    void Settle() {
-        window_.Sync();
-        for (int i = 0; i < 3; ++i) QApplication::sendPostedEvents();
-    }
-    void Type(const char* field, const char* text) {
-        QLineEdit* edit = Widget<QLineEdit>(field);
-        ASSERT_NE(edit, nullptr);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    void Click(const std::string& button) {
-        QPushButton* push = Widget<QPushButton>(button);
-        ASSERT_NE(push, nullptr);
-        QTest::mouseClick(push, Qt::LeftButton);
-        app_.world().RunFrame();
-        Settle();
-    }
-    // The widget lies within the page's visible part, which ends above the banner.
-    void ExpectInView(const std::string& name) {
-        QWidget* widget = Widget<QWidget>(name);
-        auto* page = Widget<QScrollArea>("body");
-        ASSERT_NE(widget, nullptr);
-        ASSERT_NE(page, nullptr);
-        const QRect box(widget->mapTo(&window_, QPoint(0, 0)), widget->size());
-        const QRect view(page->viewport()->mapTo(&window_, QPoint(0, 0)), page->viewport()->size());
-        const QRect banner(window_.Banner().mapTo(&window_, QPoint(0, 0)), window_.Banner().size());
-        EXPECT_TRUE(view.contains(box))
-            << name << " " << box.x() << "," << box.y() << " " << box.width() << "×" << box.height()
-            << ", page " << view.x() << "," << view.y() << " " << view.width() << "×"
-            << view.height();
-        EXPECT_LE(box.bottom(), banner.top()) << name << " under the banner";
-    }
+    EntriesViewTest() : PhoneWindowTest("Ecritures") {}
 };
 
 TEST_P(EntriesViewTest, TheAccountsOfALineAndTheVerdictAreInView) {
@@ -133,22 +89,12 @@ TEST_P(EntriesViewTest, EachLinesControlsSayTheirEntryAndLine) {
 }
 
 TEST_P(EntriesViewTest, EnterInTheStatementNumberShowsThatStatement) {
-    QApplication::setActiveWindow(&window_);
-    QLineEdit* number = Widget<QLineEdit>("numeroEnonce");
-    ASSERT_NE(number, nullptr);
-    number->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(number, "16");
-    QTest::keyClick(number, Qt::Key_Return);
-    app_.world().RunFrame();
-    Settle();
+    Enter("numeroEnonce", "16");
     EXPECT_TRUE(Widget<QLabel>("numero")->text().endsWith(" 16"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, EntriesViewTest,
-                         ::testing::Values(Size{412, 860}, Size{360, 740}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, EntriesViewTest, ::testing::ValuesIn(kPhoneSizes),
+                         PhoneSizeName);
 
 }  // namespace
 }  // namespace amort::frontend
