@@ -9,6 +9,7 @@
 
 #include "exercises/ExercisePractice.h"
 #include "exercises/StatementGenerator.h"
+#include "ledger/ExportDuPlan.h"
 #include "platform/NumberText.h"
 #include "runner/OutputFile.h"
 #include "runner/PlanCommand.h"
@@ -78,6 +79,15 @@ std::pair<std::string, std::string> Split(const std::string& line) {
     const auto space = line.find(' ');
     if (space == std::string::npos) return {line, {}};
     return {line.substr(0, space), line.substr(space + 1)};
+}
+
+// What the screen's own "Exporter" saves: the accountant's plan on its screen, else the table.
+// Throws MissingObject when the screen shows neither.
+std::string ShownCsv(World& world) {
+    if (auto* plan = world.Component<ExportDuPlan>(world.FindByName("ExportDuPlan"))) {
+        return plan->Csv();
+    }
+    return world.Single<ExportDuTableau>().Csv();
 }
 
 }  // namespace
@@ -247,9 +257,9 @@ void ScriptCommands::Export(const std::string& rest, std::ostream&) {
     if (rest.empty()) throw BadLine("export takes a file name");
     std::string csv;
     try {
-        csv = world_.Single<ExportDuTableau>().Csv();
+        csv = ShownCsv(world_);
     } catch (const MissingObject& missing) {
-        throw BadLine(std::string("no table to export: ") + missing.what());
+        throw BadLine(std::string("no plan or table to export: ") + missing.what());
     }
     if (std::string error; !ReplaceFile(rest, csv, error)) {
         throw BadLine("cannot export to '" + rest + "': " + error);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runner/HeadlessRunner.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 namespace amort {
@@ -115,6 +116,44 @@ TEST(HeadlessRunner, ExportWritesTheTablesCsv) {
               "Amortissement linéaire,Durée : 5 ans,Acquisition : 15/03/19,VO : 700\r");
 }
 
+// On the accountant's plan screen `export` writes the plan's CSV: the bytes the screen's own
+// "Exporter le plan (CSV)" saves, in the device's decimal format.
+TEST(HeadlessRunner, ExportOnThePlanScreenWritesThePlansCsv) {
+    struct Case {
+        const char* separator;
+        const char* secondYear;  // the plan's line for 2020 (a no-break space before "%")
+    };
+    const Case cases[] = {
+        {",",
+         "2020;12 mois;15000,00;11,11\u00a0%;1666,67;3055,56;11944,44;du 01/01/2020 au 31/12/2020"},
+        {".",
+         "2020,12 mois,15000.00,11.11\u00a0%,1666.67,3055.56,11944.44,du 01/01/2020 au 31/12/2020"},
+    };
+    testing::TempDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        const std::string path = (folder / "plan.csv").string();
+        HeadlessRunner runner;
+        std::istringstream in(std::string("locale ") + c.separator +
+                              "\nopen PlanComptable\ntype valeurOrigine 15000\n"
+                              "type miseEnService 15/03/2019\ntype duree 9\n"
+                              "press PlanComptable.Calculer\npress ExportDuPlan.Exporter\n"
+                              "export " +
+                              path + "\n");
+        std::ostringstream out, errors;
+        ASSERT_EQ(runner.Run(in, out, errors), 0) << errors.str();
+        const auto& saved = runner.platform().documents.saved;
+        ASSERT_EQ(saved.size(), 1u);
+        const std::string csv = testing::FileContents(path);
+        EXPECT_EQ(csv, saved[0].contents);
+        EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                            "Plan d'amortissement comptable\r\n",
+                            0),
+                  0u);
+        EXPECT_NE(csv.find(std::string("\r\n") + c.secondYear + "\r\n"), std::string::npos) << csv;
+    }
+}
+
 // On an exercise screen the dump names the statement and the figures its fields take from it;
 // `statement N` shows statement N as "Choisir un énoncé" does.
 TEST(HeadlessRunner, StatementDrawsByNumberAndTheDumpGivesItsFigures) {
@@ -161,7 +200,9 @@ TEST(HeadlessRunner, ABadLineStopsTheRunWithExitTwoNamingTheLine) {
         {"", "wait soon", "line 1: wait takes seconds"},
         {"", "ad shown", "line 1: ad takes loaded or closed"},
         {"", "dump now", "line 1: dump takes nothing"},
-        {"open MenuPage\n", "export plan.csv", "line 2: no table to export"},
+        {"open MenuPage\n", "export plan.csv", "line 2: no plan or table to export"},
+        // The plan's screen before its plan is computed.
+        {"open PlanComptable\n", "export plan.csv", "line 2: no plan or table to export"},
         {"open ResultatTabConstant\n", "export", "line 2: export takes a file name"},
         // A folder in the way, and a folder that is not there.
         {"open ResultatTabConstant\n", "export /tmp", "line 2: cannot export to '/tmp'"},
