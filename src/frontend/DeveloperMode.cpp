@@ -10,9 +10,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <utility>
 
 #include "frontend/AppSession.h"
@@ -24,6 +25,37 @@
 #include "runner/WorldDump.h"
 
 namespace amort::frontend {
+
+namespace {
+
+// The developer mode writes to the standard streams through stdio, not <iostream>: including it
+// makes the program build std::cout and its kin, and with them every locale facet, at every
+// start (some 300 KiB of the standard library's code made resident for a menu that prints
+// nothing).
+class StdioOutput : public std::streambuf {
+public:
+    explicit StdioOutput(std::FILE* file) : file_(file) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        return static_cast<std::streamsize>(
+            std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+    }
+    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+private:
+    std::FILE* file_;
+};
+
+void SayError(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+}  // namespace
 
 DeveloperOptions DeveloperOptions::Parse(const std::vector<std::string>& arguments) {
     DeveloperOptions options;
@@ -54,7 +86,7 @@ DeveloperMode::DeveloperMode(AppSession& app, DeveloperOptions options)
 
 std::optional<int> DeveloperMode::RunBeforeLoop() {
     if (!options_.error.empty()) {
-        std::cerr << options_.error << '\n';
+        SayError(options_.error);
         return 2;
     }
     // Known before anything runs or shows: a path no file can be written to.
@@ -62,7 +94,7 @@ std::optional<int> DeveloperMode::RunBeforeLoop() {
          {std::pair{"--state", &options_.state}, std::pair{"--screenshot", &options_.screenshot}}) {
         if (path->empty()) continue;
         if (const std::string refusal = OutputRefusal(*path); !refusal.empty()) {
-            std::cerr << flag << ' ' << *path << ": " << refusal << '\n';
+            SayError(std::string(flag) + ' ' + *path + ": " + refusal);
             return 2;
         }
     }
@@ -74,8 +106,7 @@ std::optional<int> DeveloperMode::RunBeforeLoop() {
         if (app_.world().ActiveIndex() < 0) app_.world().RunFrame();
         std::string error;
         if (!Screenshot(options_.screenshot, error)) {
-            std::cerr << "cannot write the screenshot " << options_.screenshot << ": " << error
-                      << '\n';
+            SayError("cannot write the screenshot " + options_.screenshot + ": " + error);
             return 2;
         }
         return 0;
@@ -92,14 +123,16 @@ int DeveloperMode::RunScript() {
         std::string error;
         input = OpenRegularFile(name, error);
         if (input == nullptr) {
-            std::cerr << "cannot read the script " << name << ": " << error << '\n';
+            SayError("cannot read the script " + name + ": " + error);
             return 2;
         }
     }
     std::istream script(input.get());
     app_.window().show();
     ScriptCommands commands(app_.world(), *this);
-    return commands.Run(script, std::cout, std::cerr);
+    StdioOutput outBuffer(stdout), errorBuffer(stderr);
+    std::ostream out(&outBuffer), errors(&errorBuffer);
+    return commands.Run(script, out, errors);
 }
 
 void DeveloperMode::Settle() {
@@ -228,7 +261,7 @@ std::optional<int> DeveloperMode::WriteState() {
     if (state == lastState_) return std::nullopt;
     if (std::string error; !ReplaceFile(options_.state, state, error)) {
         stateFailed_ = true;
-        std::cerr << "cannot write the state file " << options_.state << ": " << error << '\n';
+        SayError("cannot write the state file " + options_.state + ": " + error);
         return 2;
     }
     lastState_ = std::move(state);
