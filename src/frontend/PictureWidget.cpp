@@ -1,32 +1,18 @@
 #include "frontend/PictureWidget.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 
 #include "frontend/ElementLook.h"
+#include "frontend/PackedPicture.h"
 #include "frontend/SmoothScale.h"
 #include "view/LookTokens.h"
 
 namespace amort::frontend {
 
-namespace {
-
-// The assets are PNG files: read by Qt's own PNG reader, named so that no image plugin is
-// loaded to guess the format.
-QImage ReadPng(const QString& path) {
-    if (!QFile::exists(path)) return {};
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-}  // namespace
-
 PictureWidget::PictureWidget(const QString& imageId, QWidget* parent)
-    : QWidget(parent), path_(QStringLiteral(":/assets/%1.png").arg(imageId)) {
+    : QWidget(parent), path_(QStringLiteral(":/assets/%1.pixels").arg(imageId)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);
 }
@@ -45,7 +31,7 @@ QSize PictureWidget::sizeHint() const {
 
 const QImage& PictureWidget::Image() {
     if (!read_) {
-        image_ = ReadPng(path_);
+        image_ = ReadPackedPicture(path_);
         read_ = true;
     }
     return image_;
