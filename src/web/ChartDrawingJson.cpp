@@ -1,8 +1,8 @@
 #include "web/ChartDrawingJson.h"
 
-namespace amort::web {
+#include <initializer_list>
 
-using Json = nlohmann::ordered_json;
+namespace amort::web {
 
 namespace {
 
@@ -34,98 +34,128 @@ const char* StyleName(ChartSeries::Style style) {
     return style == ChartSeries::Style::Bars ? "bars" : "line";
 }
 
-Json TextJson(const view::ChartText& text) {
-    Json json = Json::object();
-    json["text"] = text.text;
-    json["x"] = text.x;
-    json["y"] = text.y;
-    json["align"] = AlignName(text.align);
-    json["baseline"] = BaselineName(text.baseline);
-    return json;
+void Numbers(JsonWriter& json, std::initializer_list<double> numbers) {
+    json.BeginArray();
+    for (const double number : numbers) json.Double(number);
+    json.EndArray();
 }
 
-Json SegmentJson(const view::ChartSegment& segment) {
-    return Json::array({segment.x1, segment.y1, segment.x2, segment.y2});
+void TextJson(JsonWriter& json, const view::ChartText& text) {
+    json.BeginObject();
+    json.String("text", text.text);
+    json.Double("x", text.x);
+    json.Double("y", text.y);
+    json.String("align", AlignName(text.align));
+    json.String("baseline", BaselineName(text.baseline));
+    json.EndObject();
 }
 
-Json BoxJson(const view::ChartBox& box) {
-    return Json::array({box.x, box.y, box.width, box.height});
+void SegmentJson(JsonWriter& json, const view::ChartSegment& segment) {
+    Numbers(json, {segment.x1, segment.y1, segment.x2, segment.y2});
 }
 
-Json PointJson(const view::ChartPoint& point) {
-    return Json::array({point.x, point.y});
+void BoxJson(JsonWriter& json, const view::ChartBox& box) {
+    Numbers(json, {box.x, box.y, box.width, box.height});
 }
 
-Json SeriesJson(const view::SeriesShape& shape) {
-    Json runs = Json::array();
+void PointJson(JsonWriter& json, const view::ChartPoint& point) {
+    Numbers(json, {point.x, point.y});
+}
+
+void MarkJson(JsonWriter& json, const view::SeriesShape& shape, const view::ChartMark& mark) {
+    json.BeginObject();
+    json.Unsigned("year", mark.year);
+    json.String("tip", mark.tip);
+    if (shape.style == ChartSeries::Style::Bars) {
+        json.Key("box");
+        BoxJson(json, mark.bar);
+    } else {
+        json.Key("at");
+        PointJson(json, mark.at);
+    }
+    json.EndObject();
+}
+
+void SeriesJson(JsonWriter& json, const view::SeriesShape& shape) {
+    json.BeginObject();
+    json.Unsigned("series", shape.series);
+    json.String("style", StyleName(shape.style));
+    json.Bool("dashed", shape.dashed);
+    json.Key("runs");
+    json.BeginArray();
     for (const auto& run : shape.runs) {
-        Json points = Json::array();
-        for (const view::ChartPoint& point : run) points.push_back(PointJson(point));
-        runs.push_back(std::move(points));
+        json.BeginArray();
+        for (const view::ChartPoint& point : run) PointJson(json, point);
+        json.EndArray();
     }
-    Json marks = Json::array();
-    for (const view::ChartMark& mark : shape.marks) {
-        Json entry = Json::object();
-        entry["year"] = mark.year;
-        entry["tip"] = mark.tip;
-        if (shape.style == ChartSeries::Style::Bars) {
-            entry["box"] = BoxJson(mark.bar);
-        } else {
-            entry["at"] = PointJson(mark.at);
-        }
-        marks.push_back(std::move(entry));
-    }
-    Json json = Json::object();
-    json["series"] = shape.series;
-    json["style"] = StyleName(shape.style);
-    json["dashed"] = shape.dashed;
-    json["runs"] = std::move(runs);
-    json["marks"] = std::move(marks);
-    return json;
+    json.EndArray();
+    json.Key("marks");
+    json.BeginArray();
+    for (const view::ChartMark& mark : shape.marks) MarkJson(json, shape, mark);
+    json.EndArray();
+    json.EndObject();
 }
 
-Json PlotJson(const view::ChartPlot& plot) {
-    Json ticks = Json::array();
+void PlotJson(JsonWriter& json, const view::ChartPlot& plot) {
+    json.BeginObject();
+    json.Key("yTitle");
+    TextJson(json, plot.yTitle);
+    json.Key("ticks");
+    json.BeginArray();
     for (const view::TickMark& tick : plot.ticks) {
-        Json entry = Json::object();
-        entry["grid"] = SegmentJson(tick.grid);
-        entry["label"] = TextJson(tick.label);
-        ticks.push_back(std::move(entry));
+        json.BeginObject();
+        json.Key("grid");
+        SegmentJson(json, tick.grid);
+        json.Key("label");
+        TextJson(json, tick.label);
+        json.EndObject();
     }
-    Json years = Json::array();
-    for (const view::ChartText& year : plot.years) years.push_back(TextJson(year));
-    Json series = Json::array();
-    for (const view::SeriesShape& shape : plot.series) series.push_back(SeriesJson(shape));
-    Json json = Json::object();
-    json["yTitle"] = TextJson(plot.yTitle);
-    json["ticks"] = std::move(ticks);
-    json["years"] = std::move(years);
-    json["xTitle"] = TextJson(plot.xTitle);
-    json["series"] = std::move(series);
-    json["xAxis"] = SegmentJson(plot.xAxis);
-    json["yAxis"] = SegmentJson(plot.yAxis);
-    json["pointRadius"] = plot.pointRadius;
-    return json;
+    json.EndArray();
+    json.Key("years");
+    json.BeginArray();
+    for (const view::ChartText& year : plot.years) TextJson(json, year);
+    json.EndArray();
+    json.Key("xTitle");
+    TextJson(json, plot.xTitle);
+    json.Key("series");
+    json.BeginArray();
+    for (const view::SeriesShape& shape : plot.series) SeriesJson(json, shape);
+    json.EndArray();
+    json.Key("xAxis");
+    SegmentJson(json, plot.xAxis);
+    json.Key("yAxis");
+    SegmentJson(json, plot.yAxis);
+    json.Double("pointRadius", plot.pointRadius);
+    json.EndObject();
 }
 
 }  // namespace
 
-Json ChartDrawingJson(const view::ChartDrawing& drawing) {
-    Json legend = Json::array();
+void WriteChartDrawing(JsonWriter& json, const view::ChartDrawing& drawing) {
+    json.BeginObject();
+    json.Key("box");
+    BoxJson(json, drawing.box);
+    json.Key("legend");
+    json.BeginArray();
     for (const view::LegendItem& item : drawing.legend) {
-        Json entry = Json::object();
-        entry["series"] = item.series;
-        entry["style"] = StyleName(item.style);
-        entry["dashed"] = item.dashed;
-        entry["swatch"] = BoxJson(item.swatch);
-        entry["name"] = TextJson(item.name);
-        legend.push_back(std::move(entry));
+        json.BeginObject();
+        json.Unsigned("series", item.series);
+        json.String("style", StyleName(item.style));
+        json.Bool("dashed", item.dashed);
+        json.Key("swatch");
+        BoxJson(json, item.swatch);
+        json.Key("name");
+        TextJson(json, item.name);
+        json.EndObject();
     }
-    Json json = Json::object();
-    json["box"] = BoxJson(drawing.box);
-    json["legend"] = std::move(legend);
-    json["plot"] = drawing.plot ? PlotJson(*drawing.plot) : Json(nullptr);
-    return json;
+    json.EndArray();
+    json.Key("plot");
+    if (drawing.plot) {
+        PlotJson(json, *drawing.plot);
+    } else {
+        json.Null();
+    }
+    json.EndObject();
 }
 
 }  // namespace amort::web

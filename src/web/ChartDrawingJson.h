@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "view/ChartDrawing.h"
+#include "web/JsonWriter.h"
 
 namespace amort::web {
 
@@ -15,6 +14,6 @@ namespace amort::web {
 //  "xAxis": segment, "yAxis": segment, "pointRadius"}}, where a text is {"text", "x", "y",
 // "align" "start" | "middle" | "end", "baseline" "top" | "middle" | "alphabetic"} and a segment
 // [x1, y1, x2, y2].
-nlohmann::ordered_json ChartDrawingJson(const view::ChartDrawing& drawing);
+void WriteChartDrawing(JsonWriter& json, const view::ChartDrawing& drawing);
 
 }  // namespace amort::web

@@ -1,16 +1,15 @@
 #include "web/ScreenMirror.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/ScreenObject.h"
 #include "web/ChartJson.h"
+#include "web/JsonWriter.h"
 
 namespace amort::web {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using view::DrawnKind;
 using view::DrawnObject;
 
@@ -18,12 +17,14 @@ std::uint64_t Key(ObjectId id) {
     return static_cast<std::uint64_t>(id);
 }
 
-// The most keys an entry has (a field's).
-constexpr std::size_t kMostKeys = 14;
+// About the bytes of an entry, for the room the tree is given at once.
+constexpr std::size_t kBytesPerEntry = 160;
 
-Json ColourJson(const std::optional<view::ShownColour>& colour) {
-    if (!colour) return nullptr;  // the role's own colour
-    return Json::array({colour->r, colour->g, colour->b, colour->a});
+void ColourJson(JsonWriter& json, const std::optional<view::ShownColour>& colour) {
+    if (!colour) return json.Null();  // the role's own colour
+    json.BeginArray();
+    for (const auto channel : {colour->r, colour->g, colour->b, colour->a}) json.Int(channel);
+    json.EndArray();
 }
 
 const char* KindName(DrawnKind kind) {
@@ -73,126 +74,148 @@ const char* DutyName(ButtonDuty duty) {
     return duty == ButtonDuty::Main ? "main" : "back";
 }
 
+void Bools(JsonWriter& json, const std::vector<bool>& values) {
+    json.BeginArray();
+    for (const bool value : values) json.Bool(value);
+    json.EndArray();
+}
+
+void TableKeys(JsonWriter& json, const DrawnObject& drawn, const ContainerElement& container) {
+    const TableHints& hints = *container.table;
+    json.Key("table");
+    json.BeginObject();
+    json.Int("frozenColumns", hints.frozenColumns);
+    json.Int("labelColumns", hints.labelColumns);
+    json.Key("wordColumns");
+    json.BeginArray();
+    for (const int column : hints.wordColumns) json.Int(column);
+    json.EndArray();
+    json.Key("leftHeadings");
+    json.BeginArray();
+    for (int c = 0; c < container.columns; ++c) {
+        if (hints.HeadingFromLeft(c)) json.Int(c);
+    }
+    json.EndArray();
+    json.EndObject();
+    json.Key("rows");
+    Bools(json, drawn.rows);
+    json.Int("textSize", drawn.textSize);
+}
+
 // The keys of each kind of object, after the ones every object has.
-void ContainerKeys(const DrawnObject& drawn, const ContainerElement& container, Json& entry) {
-    entry["columns"] = std::max(1, container.columns);
-    entry["spacing"] = container.spacing;
-    entry["stretch"] = container.stretch;
-    if (drawn.kind == DrawnKind::Table) {
-        const TableHints& hints = *container.table;
-        std::vector<int> leftHeadings;
-        for (int c = 0; c < container.columns; ++c) {
-            if (hints.HeadingFromLeft(c)) leftHeadings.push_back(c);
-        }
-        entry["table"] = {{"frozenColumns", hints.frozenColumns},
-                          {"labelColumns", hints.labelColumns},
-                          {"wordColumns", hints.wordColumns},
-                          {"leftHeadings", leftHeadings}};
-        entry["rows"] = drawn.rows;
-        entry["textSize"] = drawn.textSize;
-    }
-    if (!drawn.pageTitle.empty()) entry["pageTitle"] = drawn.pageTitle;
-    if (drawn.widens) entry["widens"] = true;
+void ContainerKeys(JsonWriter& json, const DrawnObject& drawn, const ContainerElement& container) {
+    json.Int("columns", std::max(1, container.columns));
+    json.Int("spacing", container.spacing);
+    json.Int("stretch", container.stretch);
+    if (drawn.kind == DrawnKind::Table) TableKeys(json, drawn, container);
+    if (!drawn.pageTitle.empty()) json.String("pageTitle", drawn.pageTitle);
+    if (drawn.widens) json.Bool("widens", true);
 }
 
-void LabelKeys(const DrawnObject& drawn, const LabelElement& label, Json& entry) {
-    entry["text"] = drawn.text;
-    entry["colour"] = ColourJson(drawn.colour);
-    if (!label.shortText.empty()) entry["shortened"] = true;
+void LabelKeys(JsonWriter& json, const DrawnObject& drawn, const LabelElement& label) {
+    json.String("text", drawn.text);
+    json.Key("colour");
+    ColourJson(json, drawn.colour);
+    if (!label.shortText.empty()) json.Bool("shortened", true);
     if (label.announcement != Announcement::None) {
-        entry["announcement"] = AnnouncementName(label.announcement);
+        json.String("announcement", AnnouncementName(label.announcement));
     }
-    if (label.action) entry["pressable"] = true;
+    if (label.action) json.Bool("pressable", true);
 }
 
-void InputKeys(const DrawnObject& drawn, const InputElement& input, Json& entry) {
-    entry["text"] = drawn.text;
-    entry["type"] = TypeName(input.contentType);
-    entry["maxLength"] = input.maxLength;
-    entry["placeholder"] = input.placeholder;
-    entry["caption"] = input.caption;
-    if (!input.accessibleName.empty()) entry["accessibleName"] = input.accessibleName;
-    if (drawn.caption != ObjectId::None) entry["captionedBy"] = Key(drawn.caption);
-    if (drawn.marked) entry["marked"] = true;
-    if (drawn.markLabel != ObjectId::None) entry["markLabel"] = Key(drawn.markLabel);
+void InputKeys(JsonWriter& json, const DrawnObject& drawn, const InputElement& input) {
+    json.String("text", drawn.text);
+    json.String("type", TypeName(input.contentType));
+    json.Int("maxLength", input.maxLength);
+    json.String("placeholder", input.placeholder);
+    json.String("caption", input.caption);
+    if (!input.accessibleName.empty()) json.String("accessibleName", input.accessibleName);
+    if (drawn.caption != ObjectId::None) json.Unsigned("captionedBy", Key(drawn.caption));
+    if (drawn.marked) json.Bool("marked", true);
+    if (drawn.markLabel != ObjectId::None) json.Unsigned("markLabel", Key(drawn.markLabel));
 }
 
-void ButtonKeys(const DrawnObject& drawn, const ButtonElement& button, Json& entry) {
-    entry["text"] = drawn.text;
-    if (!button.accessibleName.empty()) entry["accessibleName"] = button.accessibleName;
-    if (button.duty != ButtonDuty::None) entry["duty"] = DutyName(button.duty);
+void ButtonKeys(JsonWriter& json, const DrawnObject& drawn, const ButtonElement& button) {
+    json.String("text", drawn.text);
+    if (!button.accessibleName.empty()) json.String("accessibleName", button.accessibleName);
+    if (button.duty != ButtonDuty::None) json.String("duty", DutyName(button.duty));
 }
 
-void PictureKeys(const DrawnObject& drawn, const PictureElement& picture, Json& entry) {
-    entry["image"] = picture.imageId;
-    entry["opacity"] = drawn.opacity;
-    if (!picture.description.empty()) entry["description"] = picture.description;
+void PictureKeys(JsonWriter& json, const DrawnObject& drawn, const PictureElement& picture) {
+    json.String("image", picture.imageId);
+    json.Double("opacity", drawn.opacity);
+    if (!picture.description.empty()) json.String("description", picture.description);
 }
 
-Json Entry(const DrawnObject& drawn) {
+void Entry(JsonWriter& json, const DrawnObject& drawn) {
     const ScreenObject& object = *drawn.model;
-    Json entry = Json::object();
-    // Room for every key at once: a growing object copies its members (their keys are const),
-    // and a screen has thousands of entries.
-    entry.get_ref<Json::object_t&>().reserve(kMostKeys);
-    entry["id"] = Key(drawn.id);
-    entry["name"] = object.name;
-    entry["parent"] = Key(drawn.parent);
-    entry["role"] = StyleRoleName(object.role);
-    entry["shown"] = drawn.shown;
-    entry["kind"] = KindName(drawn.kind);
+    json.BeginObject();
+    json.Unsigned("id", Key(drawn.id));
+    json.String("name", object.name);
+    json.Unsigned("parent", Key(drawn.parent));
+    json.String("role", StyleRoleName(object.role));
+    json.Bool("shown", drawn.shown);
+    json.String("kind", KindName(drawn.kind));
     if (const auto* container = object.ElementAs<ContainerElement>()) {
-        ContainerKeys(drawn, *container, entry);
+        ContainerKeys(json, drawn, *container);
     } else if (const auto* label = object.ElementAs<LabelElement>()) {
-        LabelKeys(drawn, *label, entry);
+        LabelKeys(json, drawn, *label);
     } else if (const auto* input = object.ElementAs<InputElement>()) {
-        InputKeys(drawn, *input, entry);
+        InputKeys(json, drawn, *input);
     } else if (const auto* button = object.ElementAs<ButtonElement>()) {
-        ButtonKeys(drawn, *button, entry);
+        ButtonKeys(json, drawn, *button);
     } else if (const auto* picture = object.ElementAs<PictureElement>()) {
-        PictureKeys(drawn, *picture, entry);
+        PictureKeys(json, drawn, *picture);
     } else if (const auto* chart = object.ElementAs<ChartElement>()) {
-        entry["chart"] = ScreenChartJson(*chart);
+        json.Key("chart");
+        WriteScreenChart(json, *chart);
     }
-    return entry;
+    json.EndObject();
 }
 
-Json ChangeJson(view::ViewChange& change) {
-    Json json = Json::object();
-    if (change.shown) json["shown"] = *change.shown;
-    if (change.text) json["text"] = std::move(*change.text);
-    if (change.colour) json["colour"] = ColourJson(*change.colour);
-    if (change.opacity) json["opacity"] = *change.opacity;
-    if (change.rows) json["rows"] = std::move(*change.rows);
-    if (change.textSize) json["textSize"] = *change.textSize;
-    if (change.marked) json["marked"] = *change.marked;
-    if (change.chart != nullptr) {
-        json["chart"] = ScreenChartJson(*change.chart);
+void ChangeJson(JsonWriter& json, const view::ViewChange& change) {
+    json.BeginObject();
+    if (change.shown) json.Bool("shown", *change.shown);
+    if (change.text) json.String("text", *change.text);
+    if (change.colour) {
+        json.Key("colour");
+        ColourJson(json, *change.colour);
     }
-    if (change.reveal) json["reveal"] = true;
-    if (change.focus) json["focus"] = true;
-    if (change.accessibleName) json["accessibleName"] = std::move(*change.accessibleName);
-    json["id"] = Key(change.id);
-    return json;
+    if (change.opacity) json.Double("opacity", *change.opacity);
+    if (change.rows) {
+        json.Key("rows");
+        Bools(json, *change.rows);
+    }
+    if (change.textSize) json.Int("textSize", *change.textSize);
+    if (change.marked) json.Bool("marked", *change.marked);
+    if (change.chart != nullptr) {
+        json.Key("chart");
+        WriteScreenChart(json, *change.chart);
+    }
+    if (change.reveal) json.Bool("reveal", true);
+    if (change.focus) json.Bool("focus", true);
+    if (change.accessibleName) json.String("accessibleName", *change.accessibleName);
+    json.Unsigned("id", Key(change.id));
+    json.EndObject();
 }
 
 }  // namespace
 
 std::string ScreenMirror::Screen() {
     const std::vector<DrawnObject> tree = changes_.Tree();
-    Json objects = Json::array();
-    objects.get_ref<Json::array_t&>().reserve(tree.size());
-    for (const DrawnObject& drawn : tree) {
-        objects.push_back(Entry(drawn));
-    }
-    // A text can hold any bytes typed; invalid UTF-8 shows as U+FFFD instead of failing.
-    return objects.dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter json(tree.size() * kBytesPerEntry);
+    json.BeginArray();
+    for (const DrawnObject& drawn : tree) Entry(json, drawn);
+    json.EndArray();
+    return json.Take();
 }
 
 std::string ScreenMirror::Changes() {
-    Json changes = Json::array();
-    for (view::ViewChange& change : changes_.Changes()) changes.push_back(ChangeJson(change));
-    return changes.dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter json;
+    json.BeginArray();
+    for (const view::ViewChange& change : changes_.Changes()) ChangeJson(json, change);
+    json.EndArray();
+    return json.Take();
 }
 
 }  // namespace amort::web

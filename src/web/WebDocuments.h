@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Documents.h"
+#include "web/JsonWriter.h"
 
 namespace amort::web {
 
@@ -17,13 +16,13 @@ public:
     void Save(std::string suggestedName, std::string contents) override;
     void Print(std::string suggestedName, TableDocument document) override;
 
-    bool Pending() const { return !requests_.empty(); }
+    bool Pending() const { return !requests_.Empty(); }
     // The requests since the last call, oldest first, as JSON: [{"kind": "save", "name",
     // "contents"} | {"kind": "print", "name", "document" (ChartJson.h)}].
     std::string Take();
 
 private:
-    nlohmann::ordered_json requests_ = nlohmann::ordered_json::array();
+    JsonWriter requests_;  // the requests' objects, one after the other, outside their array
 };
 
 }  // namespace amort::web

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -416,6 +417,37 @@ TEST_F(PageSession, ExportAndPrintWaitForThePageAfterTheAction) {
     EXPECT_EQ(printed["tables"][1]["header"], Json(document.tables[1].header));
     EXPECT_EQ(printed["tables"][1]["rows"], Json(document.tables[1].rows));
     EXPECT_EQ(printed["chart"]["summary"], document.chart.summary);
+}
+
+// The page's JSON is written straight out, not built as the library's document first: it must
+// still be exactly what the library writes of it, every screen, change and document.
+TEST_F(PageSession, WhatThePageIsSentIsInTheLibrarysOwnForm) {
+    using Ordered = nlohmann::ordered_json;
+    const auto expectOwnForm = [](const std::string& json, const std::string& what) {
+        const Ordered parsed = Ordered::parse(json);
+        EXPECT_EQ(parsed.dump(-1, ' ', false, Ordered::error_handler_t::replace), json) << what;
+    };
+    for (int index = 0; index < session.world().ScreenCount(); ++index) {
+        session.world().LoadScreen(std::int64_t{index});
+        RunFor(20.0);
+        expectOwnForm(session.Screen(), session.ScreenName());
+    }
+    for (const char* button : {"PageLoad.Verification", "PageLoad.Verification2"}) {
+        OpenTable(button);
+        expectOwnForm(screen, button);
+        ASSERT_TRUE(session.PressCell(IdOf("amo1")));
+        expectOwnForm(session.Changes(), "the explanation");
+        ASSERT_TRUE(session.Press(IdOf("ExportDuTableau.Exporter")));
+        ASSERT_TRUE(session.Press(IdOf("ExportDuTableau.Imprimer")));
+        expectOwnForm(session.TakeDocuments(), "the documents");
+    }
+    // A text with bytes that are not UTF-8 goes as U+FFFD, as the library writes it.
+    Open("Formulaire");
+    session.SetInputText(IdOf("inputTextvo"), "7\xC3(\xE2\x82");
+    RunFor(20.0);
+    const std::string typed = session.Changes();
+    expectOwnForm(typed, "a field's bytes");
+    EXPECT_NE(typed.find("\"7\xEF\xBF\xBD(\xEF\xBF\xBD\""), std::string::npos) << typed;
 }
 
 TEST_F(PageSession, TypingGoesThroughTheFieldsOwnRule) {
