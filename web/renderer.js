@@ -220,6 +220,9 @@ function buildTable(_, { object, heading }) {
   return { element: table.box, table };
 }
 
+/** The kinds of object that hold others. */
+const kContainers = new Set(["column", "row", "grid", "scroll", "panel"]);
+
 /** One builder a kind of object. @type {Record<string, (renderer: DomRenderer, place: Place) => Built>} */
 const kBuilders = {
   table: buildTable,
@@ -284,7 +287,8 @@ export class DomRenderer {
 
   /**
    * Builds the screen anew from the model's description of it.
-   * @param {ScreenObject[]} objects  parents before children
+   * @param {ScreenObject[]} objects  parents before children; kept, and changed as the model's
+   *   changes come
    */
   build(objects) {
     this.builds += 1;
@@ -340,7 +344,7 @@ export class DomRenderer {
       const cell = parent.table.addCell();
       const text = this.fillLabel(cell, object);
       if (text) parent.table.addPressable(text);
-      bound = { element: cell, object: { ...object }, text, inTable: parent.table };
+      bound = { element: cell, object, text, inTable: parent.table };
     } else {
       bound = this.create(object, parent.scrolls, building.captioned.get(object.id), building.heading);
       if (parent.layout === "row") bound.element.classList.add("inRow");
@@ -350,14 +354,14 @@ export class DomRenderer {
     const { element } = bound;
     if (!object.shown) element.hidden = true;
     this.bound.set(object.id, bound);
-    if (object.kind === "label" && /^H[12]$/.test(element.tagName)) {
+    if (object.kind === "label" && (element.tagName === "H1" || element.tagName === "H2")) {
       element.id ||= `heading-${object.id}`;
       building.heading = element;
     }
     if (bound.table) {
       building.tables.push(bound.table);
       building.slots.set(object.id, { element, scrolls: parent.scrolls, layout: "table", table: bound.table });
-    } else if (["column", "row", "grid", "scroll", "panel"].includes(object.kind)) {
+    } else if (kContainers.has(object.kind)) {
       const content = object.kind === "scroll" ? /** @type {HTMLElement} */ (element.firstElementChild) : element;
       if (object.pageTitle) {
         // The header shows the title's short form; the whole title heads the page.
@@ -430,7 +434,7 @@ export class DomRenderer {
       element.dataset.name = object.name;
       if (object.role) element.classList.add(`role-${object.role}`);
     }
-    return { ...built, object: { ...object } };
+    return { ...built, object };
   }
 
   /**
@@ -481,7 +485,11 @@ export class DomRenderer {
       if (!chart || summary === "") continue;
       for (const { element: other, object: label } of this.bound.values()) {
         // The label's text as laid out: its no-break spaces are the summary's spaces.
-        if (label.kind === "label" && (label.text ?? "").replace(/\u00a0/g, " ") === summary) {
+        if (
+          label.kind === "label" &&
+          label.text?.length === summary.length &&
+          label.text.replace(/\u00a0/g, " ") === summary
+        ) {
           other.id ||= `label-${label.id}`;
           chart.setAttribute("aria-describedby", other.id);
         }
@@ -498,9 +506,10 @@ export class DomRenderer {
    * @returns {HTMLElement | undefined}
    */
   fillLabel(element, object) {
-    element.classList.add("label");
-    element.dataset.name = object.name;
-    if (object.role) element.classList.add(`role-${object.role}`);
+    // The classes in one write, after those a table cell has already.
+    const classes = object.role ? `label role-${object.role}` : "label";
+    element.className = element.className ? `${element.className} ${classes}` : classes;
+    element.setAttribute("data-name", object.name);
     // A new element has no colour of its own to take away: the style is touched only to set one.
     const colour = cssColour(object.colour);
     if (colour) element.style.color = colour;
