@@ -5,9 +5,9 @@ window.amortWasm = WebAssembly.compileStreaming?.(fetch("amortissements-web.wasm
 window.amortWasm?.catch(() => {});
 
 // The page's module (app.js, with all it imports) that cannot be fetched (the network lost
-// while the page loads) would leave "Chargement…" on the screen for good: the page says why
-// instead, as the app does when its WebAssembly cannot load. Scripts added later are not the
-// app's start.
+// while the page loads) would leave the splash's first frame and "Chargement…" on the screen
+// for good: the page says why instead, as the app does when its WebAssembly cannot load.
+// Scripts added later are not the app's start.
 window.addEventListener(
   "error",
   (event) => {
@@ -22,6 +22,7 @@ window.addEventListener(
     // The modules that would answer the button may be the ones missing.
     document.getElementById("failureReload")?.addEventListener("click", () => location.reload(), { once: true });
     document.getElementById("screen")?.replaceChildren();
+    document.getElementById("bannerBar")?.setAttribute("hidden", "");
   },
   true,
 );

@@ -33,8 +33,10 @@ export class FailureNotice {
   notLoaded(error) {
     console.error("amortissements: loading failed:", error);
     this.stopped = true;
+    // Nothing of the app runs: neither the splash's first frame the page holds nor its banner.
     const screen = document.getElementById("screen");
     if (screen) screen.replaceChildren();
+    document.getElementById("bannerBar")?.setAttribute("hidden", "");
     // The page holds this text, so that its first script can show it before any module runs.
     this.show(this.box.dataset.notLoaded ?? "");
   }

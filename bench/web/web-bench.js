@@ -1,9 +1,12 @@
-// The web app's budgets, in headless Chromium against the Release site (build/wasm/site):
-//   - transfer size, gzip, of everything the page loads up to the menu (budget 200 KB);
+// The web app's budgets, in headless Chromium against the Release site (build/wasm/site; the
+// release bundle from nginx with AMORT_SERVER=nginx):
+//   - transfer size of everything a first visit loads up to the menu, as it ships: the release
+//     bundle (build/dist) from nginx, brotli as the browser takes it (budget 200 KB), and gzip
+//     alone; beside it, the development site's files each gzip -9, which is not what ships;
 //   - page load to the first contentful paint, against its peers (bench/peers/web/), written in
 //     this run from the app's own pages: the static twin (the splash as static HTML, no script)
 //     and the plain-JS page that builds the same DOM; interleaved (targets 1.2x the twin, 1.5x
-//     on 2 cores);
+//     on 2 cores); beside it, when the app has drawn its own first screen in its place;
 //   - the press of "Tableau linéaire" to the presented table, against the plain-JS page building
 //     the same table's DOM, presses interleaved: the medians and the worst (targets 1.1x the
 //     plain page; the worst within one frame, 16.7 ms).
@@ -13,6 +16,7 @@ import { rmSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { launch, serve, site } from "../../web/tests/browser.js";
 import { bodyTree, writePlainPage, writeStaticTwin } from "../peers/web/peers.js";
+import { serveBundle, totalTransfer, visitToMenu } from "./shipped.js";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -63,6 +67,7 @@ try {
   await page.close();
   files.sort((a, b) => b.gzip - a.gzip);
   results.transfer = files.reduce((sum, file) => sum + file.gzip, 0);
+  results.shipped = await shippedTransfer();
 
   // The peers, from the app's own pages: its document at its first screen (the splash), the
   // form filled as the presses fill it, and the linear table it presses to.
@@ -86,17 +91,16 @@ try {
   try {
     // Load to the first contentful paint, each run in a fresh profile-less context (no cache, no
     // service worker), the three pages in turn.
-    const load = { app: [], twin: [], plain: [] };
+    const load = { app: [], twin: [], plain: [], appScreen: [] };
     for (let run = 0; run < runs; run++) {
       const fresh = await newContext();
       const appPage = await fresh.newPage();
       await appPage.goto(server.address);
+      // The page paints the splash's first frame it holds (web/index.html), which the app's own
+      // first screen then replaces with the same pixels (web/tests/shell.test.js checks it).
       load.app.push(await appPage.evaluate(firstContentfulPaint));
-      // The app paints nothing before its first screen (its loading note waits a second).
-      const screenFirst = await appPage.evaluate(() =>
-        performance.getEntriesByName("first-contentful-paint")[0].startTime >=
-        (performance.getEntriesByName("amort:first-screen")[0]?.startTime ?? Infinity) - 20);
-      if (!screenFirst) throw new Error("the app painted something before its first screen");
+      await appPage.waitForFunction(() => performance.getEntriesByName("amort:first-screen").length > 0, null, { timeout: 20000 });
+      load.appScreen.push(await appPage.evaluate(() => performance.getEntriesByName("amort:first-screen")[0].startTime));
       await appPage.close();
       for (const [key, address] of [["twin", twinServer.address], ["plain", `${plainServer.address}/?screen=splash`]]) {
         const peerPage = await fresh.newPage();
@@ -106,7 +110,7 @@ try {
       }
       await fresh.close();
     }
-    results.load = { app: median(load.app), twin: median(load.twin), plain: median(load.plain), runs: load };
+    results.load = { app: median(load.app), twin: median(load.twin), plain: median(load.plain), appScreen: median(load.appScreen), runs: load };
 
     // Press of "Tableau linéaire" to the presented table, the app and the plain page in turn.
     const appBench = await context.newPage();
@@ -142,6 +146,32 @@ try {
 } finally {
   await close();
   await server.stop();
+}
+
+/**
+ * What a first visit up to the menu receives of the release bundle from nginx, brotli as the
+ * browser takes it and gzip alone, each visit in a fresh context.
+ */
+async function shippedTransfer() {
+  const bundle = await serveBundle(8680);
+  try {
+    const visit = async (/** @type {boolean} */ gzipOnly) => {
+      const fresh = await newContext();
+      const { files } = await visitToMenu(fresh, bundle.address, { gzipOnly });
+      await fresh.close();
+      return files;
+    };
+    // Now and then Chromium takes a file in gzip where it offered brotli (seen on the page and
+    // on the WebAssembly, cause not found): such a visit is made again.
+    let brotli = await visit(false);
+    for (let again = 0; again < 3 && brotli.some((file) => file.encoding === "gzip"); again++) brotli = await visit(false);
+    const gzip = await visit(true);
+    brotli.sort((a, b) => b.transfer - a.transfer);
+    const inGzip = brotli.filter((file) => file.encoding === "gzip").map((file) => file.name);
+    return { files: brotli, brotli: totalTransfer(brotli), gzip: totalTransfer(gzip), inGzip };
+  } finally {
+    await bundle.stop();
+  }
 }
 
 /** The form filled anew from the menu; runs in the app's page. @param {Record<string, string>} fields */
@@ -239,13 +269,17 @@ function summary(series) {
 
 /** @param {Array<{name: string, bytes: number, gzip: number}>} files */
 function report(files) {
-  const { load, app, plain } = results;
+  const { load, app, plain, shipped } = results;
   const x = (a, b) => `${(a / b).toFixed(2)}x`;
+  const over = shipped.brotli > 200000 ? `, ${kb(shipped.brotli - 200000)} KB over` : "";
   const press = (s) => `${s.median.toFixed(1)} ms median, ${s.worst.toFixed(1)} ms worst (${s.count}); handed over ${s.handedOverMedian.toFixed(1)} ms; work ${s.workMedian.toFixed(1)} ms (${s.buildMedian.toFixed(1)} to the DOM built)`;
   const lines = [
-    ["transfer, gzip (up to the menu)", `${kb(results.transfer)} KB`, "at most 200 KB", results.transfer <= 200000],
+    ["transfer as shipped (up to the menu; the release bundle from nginx, brotli)", `${kb(shipped.brotli)} KB${over}${shipped.inGzip.length > 0 ? ` (taken in gzip: ${shipped.inGzip.join(", ")})` : ""}`, "at most 200 KB", shipped.brotli <= 200000],
+    ["  the same, gzip alone", `${kb(shipped.gzip)} KB`, "", true],
+    ["  the development site's files, each gzip -9 (not what ships)", `${kb(results.transfer)} KB`, "", true],
     ["load to the first contentful paint, against the static twin", `${load.app.toFixed(1)} ms (twin ${load.twin.toFixed(1)} ms, ${x(load.app, load.twin)})`, "within 1.2x (1.5x on 2 cores)", load.app / load.twin <= 1.2],
     ["  against the plain-JS page", `${load.app.toFixed(1)} ms (plain ${load.plain.toFixed(1)} ms, ${x(load.app, load.plain)})`, "", true],
+    ["  the app's own first screen drawn (its splash, in place of the page's)", `${load.appScreen.toFixed(1)} ms`, "", true],
     ["press → presented, every press, against the plain-JS page", `${app.all.median.toFixed(1)} ms (plain ${plain.all.median.toFixed(1)} ms, ${x(app.all.median, plain.all.median)}); worst ${app.all.worst.toFixed(1)} ms (plain ${plain.all.worst.toFixed(1)})`, "within 1.1x; worst within 16.7 ms", app.all.median / plain.all.median <= 1.1 && app.all.worst <= 16.7],
     ["  app, the browser's input", press(app.press), "", true],
     ["  plain page, the browser's input", press(plain.press), "", true],
@@ -255,12 +289,17 @@ function report(files) {
   if (markdown) {
     console.log("| measure | result | target | met |\n|---|---|---|---|");
     for (const [what, result, budget, met] of lines) console.log(`| ${what} | ${result} | ${budget} | ${budget ? (met ? "yes" : "**no**") : ""} |`);
-    console.log("\n| file | bytes | gzip |\n|---|---|---|");
+    console.log("\n| file as shipped | bytes | received | encoding |\n|---|---|---|---|");
+    for (const file of shipped.files) console.log(`| ${file.name} | ${file.decoded} | ${file.transfer} | ${file.encoding} |`);
+    console.log("\n| file of the development site | bytes | gzip -9 |\n|---|---|---|");
     for (const file of files) console.log(`| ${file.name} | ${file.bytes} | ${file.gzip} |`);
   } else {
     for (const [what, result, budget, met] of lines) console.log(`${what}: ${result}${budget ? ` (${budget}: ${met ? "met" : "NOT met"})` : ""}`);
+    console.log("as shipped:");
+    for (const file of shipped.files) console.log(`  ${file.name}: ${file.decoded} bytes, ${file.transfer} received (${file.encoding})`);
+    console.log("the development site:");
     for (const file of files) console.log(`  ${file.name}: ${file.bytes} bytes, ${file.gzip} gzip`);
     const list = (values) => values.map((v) => v.toFixed(1)).join(" ");
-    console.log(`load runs: app ${list(load.runs.app)}; twin ${list(load.runs.twin)}; plain ${list(load.runs.plain)}`);
+    console.log(`load runs: app ${list(load.runs.app)}; twin ${list(load.runs.twin)}; plain ${list(load.runs.plain)}; the app's own first screen ${list(load.runs.appScreen)}`);
   }
 }

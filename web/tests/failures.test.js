@@ -17,6 +17,8 @@ test("a module that cannot load shows why, in French", async () => {
   await page.locator("#failure").waitFor({ state: "visible" });
   assert.match(await page.locator("#failureText").textContent() ?? "", /^Impossible de charger l'application\./);
   assert.equal(await page.locator("#failureReload").textContent(), "Recharger la page");
+  assert.equal(await page.locator("#screen > *").count(), 0, "not the splash the page holds");
+  assert.equal(await page.locator("#bannerBar").isVisible(), false);
   await context.close();
 });
 
@@ -44,5 +46,7 @@ test("a module of the page that cannot be fetched shows why, in French, not « C
   await page.locator("#failure").waitFor({ state: "visible" });
   assert.match(await page.locator("#failureText").textContent() ?? "", /^Impossible de charger l'application\./);
   assert.equal(await page.locator(".loading").count(), 0);
+  assert.equal(await page.locator("#screen > *").count(), 0, "not the splash the page holds");
+  assert.equal(await page.locator("#bannerBar").isVisible(), false);
   await context.close();
 });

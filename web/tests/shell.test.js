@@ -1,6 +1,6 @@
-// The shell in the browser: the splash, the menu's connectivity message under the browser's own
-// offline emulation, and the browser's back button (from a table to the filled form, from the
-// form to the menu).
+// The shell in the browser: the splash (its first frame in the page itself), the menu's
+// connectivity message under the browser's own offline emulation, and the browser's back button
+// (from a table to the filled form, from the form to the menu).
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { Browser, kWorkedExample } from "./app.js";
@@ -23,6 +23,61 @@ test("the splash fades its picture in, then the menu opens", async () => {
   assert.equal(await app.visible("panel"), false, "online: no offline panel");
   assert.deepEqual(app.errors, []);
   await app.close();
+});
+
+/**
+ * Every element of the screen area as drawn, in order: its tag, attributes, own text, box and
+ * look (the loading note apart); runs in the page.
+ */
+function drawnScreen() {
+  return [...document.querySelectorAll("#screen *:not(.loading)")].map((element) => {
+    const box = element.getBoundingClientRect();
+    const style = getComputedStyle(element);
+    return {
+      tag: element.localName,
+      attributes: [...element.attributes].filter((a) => a.name !== "id" && a.name !== "style")
+        .map((a) => `${a.name}=${a.name === "class" ? a.value.replace(/\s*firstFrame/, "") : a.value}`),
+      text: [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join("").trim(),
+      box: [box.x, box.y, box.width, box.height],
+      look: [style.opacity, style.visibility, style.color, style.backgroundColor, style.font, style.gap],
+    };
+  });
+}
+
+test("the page paints the splash's first frame before its app has loaded, the very one the app then draws", async () => {
+  const context = await browser.chromium.newContext();
+  const page = await context.newPage();
+  // The page's clock stopped: the app draws its first frame and no other.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  // The app's module held back until the page's own first frame has been looked at.
+  /** @type {() => void} */
+  let release = () => {};
+  const held = new Promise((resolve) => { release = () => resolve(undefined); });
+  await page.route(/\/app(\.[0-9a-f]{10})?\.js$/, async (route) => { await held; await route.continue(); });
+  await page.goto(browser.address, { waitUntil: "commit" });
+  const picture = page.locator('#screen [data-name="image"]');
+  await picture.evaluate((image) => /** @type {HTMLImageElement} */ (image).decode());
+  // Chromium's own capture: Playwright's waits for the page's load, which the module holds.
+  const cdp = await context.newCDPSession(page);
+  const screenshot = async () => Buffer.from((await cdp.send("Page.captureScreenshot", { format: "png" })).data, "base64");
+  const before = await page.evaluate(drawnScreen);
+  const pixels = await screenshot();
+  assert.equal(await page.evaluate(() => "amortissements" in window), false, "no app yet");
+  assert.equal(await page.locator(".loading").isVisible(), false, "the note waits");
+  // The note shows once loading has taken a second, under the rest, which does not move.
+  await page.evaluate(() => { for (const animation of document.getAnimations()) animation.finish(); });
+  assert.equal(await page.locator(".loading").isVisible(), true);
+  assert.deepEqual(await page.evaluate(drawnScreen), before);
+
+  release();
+  await page.waitForFunction(() => "amortissements" in window);
+  assert.equal(await page.evaluate(() => window.amortissements.app.screenName()), "Splash");
+  assert.equal(await page.evaluate(() => window.amortissements.renderer.builds), 1);
+  assert.equal(await page.locator(".loading").count(), 0);
+  assert.deepEqual(await page.evaluate(drawnScreen), before, "the same elements, texts, places and look");
+  assert.ok((await screenshot()).equals(pixels), "the same pixels");
+  await context.close();
 });
 
 test("offline on the menu: the red message and the panel; back online: green, cleared after 4 s", async () => {

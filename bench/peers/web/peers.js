@@ -3,13 +3,15 @@
 //     same stylesheet and pictures, no script;
 //   - the plain-JS page: the same DOM (the splash, the form, the linear table) built by a few
 //     lines of createElement (plain.js) from trees taken from the app.
-import { copyFileSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const shared = ["style.css", "manifest.webmanifest", "splash.png", "icon-192.png"];
+// The files the peers share with the app: its style sheet, manifest and pictures, under the names
+// the site gives them (the release bundle's carry a digest).
+const shared = /\.(css|webmanifest|png)$/;
 
 // The body's tree, [tag, isSvg, attributes, children] with texts as strings; runs in the page.
 export function bodyTree() {
@@ -36,9 +38,16 @@ function staticHead(site) {
   return head;
 }
 
-/** @param {string} dir @param {string} site */
+/**
+ * The shared files, and a service worker's name, which tools/web-nginx asks of a folder it
+ * serves (the peers register none).
+ * @param {string} dir @param {string} site
+ */
 function copyShared(dir, site) {
-  for (const name of shared) copyFileSync(path.join(site, name), path.join(dir, name));
+  for (const name of readdirSync(site).filter((name) => shared.test(name))) {
+    copyFileSync(path.join(site, name), path.join(dir, name));
+  }
+  writeFileSync(path.join(dir, "sw.js"), "// The peers register no worker.\n");
 }
 
 /** The static twin of `html` (the app's document at its first screen). */
