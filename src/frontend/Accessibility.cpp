@@ -75,13 +75,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         }
         return new ShownChildren(widget, asked);
     }
-    // Plain containers (panels, pages, the advert's views) and the window; the metaobject walk
-    // reaches these names for our own subclasses of them too.
+    // Plain containers (panels, pages, the advert's views; the window asks for its role above);
+    // the metaobject walk reaches these names for our own subclasses of them too.
     if (className == QLatin1String("QWidget") || className == QLatin1String("QFrame")) {
         return new ShownChildren(widget, QAccessible::Grouping);
-    }
-    if (className == QLatin1String("QMainWindow")) {
-        return new ShownChildren(widget, QAccessible::Window);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "frontend/Accessibility.h"
 #include "frontend/AdViews.h"
 #include "frontend/ScreenRenderer.h"
 #include "platform/StandInAdService.h"
@@ -14,20 +15,23 @@ namespace amort::frontend {
 
 MainWindow::MainWindow(World& world, const NumberFormat& numbers, StandInAdService* ads,
                        QWidget* parent)
-    : QMainWindow(parent), ads_(ads) {
+    : QWidget(parent), ads_(ads), central_(new QWidget(this)) {
     setWindowTitle(QStringLiteral("Amortissements"));
     setObjectName(QStringLiteral("mainWindow"));
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("central"));
-    auto* layout = new QVBoxLayout(central);
+    SetAccessibleRole(*this, QAccessible::Window);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(central_);
+    central_->setObjectName(QStringLiteral("central"));
+    auto* layout = new QVBoxLayout(central_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    screen_ = new ScreenRenderer(world, numbers, central);
-    banner_ = new BannerBar(central);
+    screen_ = new ScreenRenderer(world, numbers, central_);
+    banner_ = new BannerBar(central_);
     banner_->hide();
     layout->addWidget(screen_, 1);
     layout->addWidget(banner_);
-    setCentralWidget(central);
 
     overlay_ = new InterstitialOverlay(this);
     overlay_->hide();
@@ -82,7 +86,7 @@ void MainWindow::SyncAds() {
         // The advert takes the keyboard while it shows: its button is the one thing to use, and
         // the screen beneath takes no focus; closed, the focus goes back where it was.
         if (view.interstitialShown) focusBeforeAdvert_ = QApplication::focusWidget();
-        centralWidget()->setEnabled(!view.interstitialShown);
+        central_->setEnabled(!view.interstitialShown);
         overlay_->setVisible(view.interstitialShown);
         if (view.interstitialShown) {
             overlay_->raise();
@@ -94,7 +98,7 @@ void MainWindow::SyncAds() {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+    QWidget::resizeEvent(event);
     overlay_->setGeometry(rect());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
+#include <QWidget>
 #include <cstdint>
 
 namespace amort {
@@ -21,7 +21,9 @@ class InterstitialOverlay;
 
 // The app's one window, phone portrait by default: the screen area, the banner bar at the bottom
 // and the interstitial overlay above everything. `ads` may be null (no adverts presented).
-class MainWindow : public QMainWindow {
+// A plain widget with one column, not a QMainWindow: the window has no menu, tool or dock bar,
+// and QMainWindow's layout of them cost some 150 KiB of Qt's code resident from the start.
+class MainWindow : public QWidget {
 public:
     MainWindow(World& world, const NumberFormat& numbers, StandInAdService* ads,
                QWidget* parent = nullptr);
@@ -36,6 +38,8 @@ public:
     ScreenRenderer& Screen() const { return *screen_; }
     BannerBar& Banner() const { return *banner_; }
     InterstitialOverlay& Overlay() const { return *overlay_; }
+    // What the advert covers: the screen and the banner bar.
+    QWidget& Central() const { return *central_; }
 
     static constexpr int kDefaultWidth = 412;
     static constexpr int kDefaultHeight = 860;
@@ -46,6 +50,7 @@ protected:
 private:
     void SyncAds();
     StandInAdService* ads_;
+    QWidget* central_;
     ScreenRenderer* screen_;
     BannerBar* banner_;
     InterstitialOverlay* overlay_;

@@ -72,6 +72,7 @@ TEST_F(AccessibilityTest, EveryScreenNamesItsFieldsAndHidesNothingInTheTree) {
                       input->accessibleName.empty() ? input->caption : input->accessibleName);
             EXPECT_EQ(node.role(), QAccessible::EditableText);
         });
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&window_)->role(), QAccessible::Window);
         const auto named = Named();
         EXPECT_FALSE(named.contains("interstitial")) << "the closed advert";
         if (named.contains("PageLoad.MenuPage")) {

@@ -218,7 +218,7 @@ TEST(StandInAdService, EscapeClosesTheAdvertThenGoesBackToTheMenu) {
     QApplication::setActiveWindow(&app.window);
     app.SolveTheFirstExercise();
     ASSERT_TRUE(app.window.Overlay().isVisibleTo(&app.window));
-    EXPECT_FALSE(app.window.centralWidget()->isEnabled()) << "nothing beneath takes the keyboard";
+    EXPECT_FALSE(app.window.Central().isEnabled()) << "nothing beneath takes the keyboard";
     EXPECT_EQ(QApplication::focusWidget(),
               app.window.Overlay().findChild<QPushButton*>("interstitialClose"))
         << "the advert takes the keyboard";
@@ -227,7 +227,7 @@ TEST(StandInAdService, EscapeClosesTheAdvertThenGoesBackToTheMenu) {
     app.Frame();
     EXPECT_FALSE(app.window.Overlay().isVisibleTo(&app.window));
     EXPECT_EQ(app.world.ActiveName(), "Exercice1") << "the first Escape only closes the advert";
-    EXPECT_TRUE(app.window.centralWidget()->isEnabled());
+    EXPECT_TRUE(app.window.Central().isEnabled());
 
     QTest::keyClick(&app.window, Qt::Key_Escape);
     app.Frame();
