@@ -25,7 +25,7 @@ function baselineBelow(text, fontSize) {
  */
 function svg(tag, attributes = {}) {
   const element = /** @type {SVGElement} */ (document.createElementNS(kSvg, tag));
-  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, String(value));
+  for (const name in attributes) element.setAttribute(name, String(attributes[name]));
   return element;
 }
 

@@ -431,7 +431,7 @@ export class DomRenderer {
     const { element } = built;
     // A label has its name and role from fillLabel already.
     if (object.kind !== "label") {
-      element.dataset.name = object.name;
+      element.setAttribute("data-name", object.name);
       if (object.role) element.classList.add(`role-${object.role}`);
     }
     return { ...built, object };
@@ -522,8 +522,9 @@ export class DomRenderer {
     button.type = "button";
     button.className = "cellPress";
     this.cellIds.set(button, object.id);
-    element.replaceChildren(button);
-    setPressableText(button, text);
+    button.textContent = text;
+    if (text === "") button.hidden = true;
+    element.append(button);
     return button;
   }
 

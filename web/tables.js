@@ -163,7 +163,7 @@ export class TableView {
       const record = Math.floor(index / this.columns) - 1;
       if (record >= this.rows.length) {
         const row = this.body.insertRow();
-        row.hidden = this.drawn[record] === false;
+        if (this.drawn[record] === false) row.hidden = true;
         this.rows.push(row);
       }
       if (column === 0 && this.named) {
@@ -174,9 +174,10 @@ export class TableView {
       }
       this.rows[record].append(cell);
     }
-    if (column < this.frozen) cell.classList.add("frozen", `frozen${column}`);
-    if (index >= this.columns && this.words.has(column)) cell.classList.add("words");
-    if (index < this.columns && this.leftHeadings.has(column)) cell.classList.add("words");
+    // The classes in one write (a table has hundreds of cells).
+    const frozen = column < this.frozen ? `frozen frozen${column}` : "";
+    const words = (index < this.columns ? this.leftHeadings : this.words).has(column);
+    if (frozen || words) cell.className = words ? (frozen ? `${frozen} words` : "words") : frozen;
     return cell;
   }
 
