@@ -55,8 +55,12 @@ export class BackButton {
       // The advert's entry stays on top until the advert closes.
       this.replaceLater({ amortScreen: name, amortAdvert: true });
     } else if (hasWayBack) {
-      if (inApp) this.replaceLater({ amortScreen: name });
-      else history.pushState({ amortScreen: name }, "");
+      if (inApp) {
+        this.replaceLater({ amortScreen: name });
+      } else {
+        this.writePending();
+        history.pushState({ amortScreen: name }, "");
+      }
     } else if (inApp) {
       // Left by its own "< Menu": the entry goes, without pressing anything.
       this.giveUpEntry();

@@ -147,3 +147,38 @@ test("the back button from a table goes to the form as it was filled, and from i
   assert.deepEqual(app.errors, []);
   await app.close();
 });
+
+test("a screen's entry takes its name once the screen is drawn; a back press before that goes back all the same", async () => {
+  const app = await browser.open();
+  await app.openForm();
+  const state = () => app.page.evaluate(() => history.state);
+  assert.deepEqual(await state(), { amortScreen: "Formulaire" });
+  for (const [field, text] of kWorkedExample) await app.type(field, text);
+  // The page's time stands still but as the test runs it: no frame comes on its own.
+  await app.page.clock.pauseAt((await app.page.evaluate(() => Date.now())) + 1);
+  const press = () => app.page.evaluate(() => {
+    /** @type {HTMLElement} */ (document.querySelector('[data-name="PageLoad.Verification"]')).click();
+    return [window.amortissements.app.screenName(), history.state];
+  });
+  // The press draws the table at once; the entry's state waits for the frame.
+  assert.deepEqual(await press(), ["ResultatTabConstant", { amortScreen: "Formulaire" }]);
+  await app.run(50);
+  assert.deepEqual(await state(), { amortScreen: "ResultatTabConstant" });
+
+  // Back before the frame: the state meant for the entry left is dropped, not written on the one
+  // gone back to, and the table's way back leads to the filled form.
+  await app.page.goBack();
+  await app.runUntil("Formulaire");
+  assert.deepEqual((await press())[0], "ResultatTabConstant");
+  await app.page.goBack();
+  await app.runUntil("Formulaire");
+  await app.run(100);
+  assert.deepEqual(await state(), { amortScreen: "Formulaire" });
+  for (const [field, text] of kWorkedExample) assert.equal(await app.text(field), text, field);
+  // The entry gone back to kept its own state: back from the form is the menu.
+  await app.page.goBack();
+  await app.runUntil("MenuPage");
+  assert.equal(await state(), null);
+  assert.deepEqual(app.errors, []);
+  await app.close();
+});
