@@ -92,21 +92,22 @@ try {
     // Load to the first contentful paint, each run in a fresh profile-less context (no cache, no
     // service worker), the three pages in turn.
     const load = { app: [], twin: [], plain: [], appScreen: [] };
+    const pages = [["app", server.address], ["twin", twinServer.address], ["plain", `${plainServer.address}/?screen=splash`]];
     for (let run = 0; run < runs; run++) {
       const fresh = await newContext();
-      const appPage = await fresh.newPage();
-      await appPage.goto(server.address);
-      // The page paints the splash's first frame it holds (web/index.html), which the app's own
-      // first screen then replaces with the same pixels (web/tests/shell.test.js checks it).
-      load.app.push(await appPage.evaluate(firstContentfulPaint));
-      await appPage.waitForFunction(() => performance.getEntriesByName("amort:first-screen").length > 0, null, { timeout: 20000 });
-      load.appScreen.push(await appPage.evaluate(() => performance.getEntriesByName("amort:first-screen")[0].startTime));
-      await appPage.close();
-      for (const [key, address] of [["twin", twinServer.address], ["plain", `${plainServer.address}/?screen=splash`]]) {
-        const peerPage = await fresh.newPage();
-        await peerPage.goto(address);
-        load[key].push(await peerPage.evaluate(firstContentfulPaint));
-        await peerPage.close();
+      // Each page first in turn: the first page of a fresh context loads in other conditions
+      // than the next ones (measured: the app's start 20 to 40 ms apart on 2 cores).
+      for (const [key, address] of [...pages.slice(run % 3), ...pages.slice(0, run % 3)]) {
+        const page = await fresh.newPage();
+        await page.goto(address);
+        load[key].push(await page.evaluate(firstContentfulPaint));
+        if (key === "app") {
+          // The page paints the splash's first frame it holds (web/index.html), which the app's
+          // own first screen then replaces with the same pixels (web/tests/shell.test.js).
+          await page.waitForFunction(() => performance.getEntriesByName("amort:first-screen").length > 0, null, { timeout: 20000 });
+          load.appScreen.push(await page.evaluate(() => performance.getEntriesByName("amort:first-screen")[0].startTime));
+        }
+        await page.close();
       }
       await fresh.close();
     }
