@@ -149,6 +149,7 @@ function run(module, app) {
       sync();
     });
   const goBack = () => input(() => app.goBack());
+  const escape = () => input(() => app.escape());
   const adViews = new AdViews(closeAdvert, (shown) => backButton.advertChanged(shown));
   const backButton = new BackButton(goBack, closeAdvert);
   // The DOM in step with the model after a frame or an event.
@@ -157,6 +158,7 @@ function run(module, app) {
     advertShown: () => adViews.interstitialShown,
     closeAdvert,
     goBack,
+    escape,
     page: () => screen.querySelector(".scroll.body"),
   });
   const frames = new FrameLoop(step, () => guard(() => app.nextFrameAt()) ?? -1);

@@ -1,13 +1,15 @@
-// The keys every screen answers, wherever the focus is: Escape and Alt+Left do what the screen's
-// way back does ("< Menu"), closing the advert first; Page Up and Page Down move the page, whose
-// scroll area is no tab stop of its own. Enter in a field and on a button is theirs (fields.js,
-// and the browser's own for a <button>).
+// The keys every screen answers, wherever the focus is: Escape and Alt+Left close the advert shown,
+// or else do what the screen's way back does ("< Menu"), Escape closing before that what opened
+// over the page, when something has (a list of accounts); Page Up and Page Down move the page,
+// whose scroll area is no tab stop of its own. Enter in a field and on a button is theirs (fields.js, and the browser's
+// own for a <button>).
 
 /**
  * @typedef {object} KeyHooks
  * @property {() => boolean} advertShown
  * @property {() => void} closeAdvert
  * @property {() => void} goBack         presses the screen's way back, if it has one
+ * @property {() => void} escape         closes what opened over the page, else goes back
  * @property {() => HTMLElement | null} page  the screen's scroll area
  */
 
@@ -31,7 +33,8 @@ export function followKeys(hooks) {
       // Also keeps the browser's own Alt+Left from leaving the page.
       event.preventDefault();
       if (hooks.advertShown()) hooks.closeAdvert();
-      else hooks.goBack();
+      else if (altLeft) hooks.goBack();
+      else hooks.escape();
       return;
     }
     if ((event.key === "PageDown" || event.key === "PageUp") && plain && !hooks.advertShown()) {

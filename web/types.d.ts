@@ -7,6 +7,7 @@ export interface App {
   pressCell(id: number): boolean;
   setInputText(id: number, text: string): void;
   goBack(): boolean;
+  escape(): boolean;
   checkTyping(id: number, before: string, proposed: string): string;
   enterTarget(id: number): number;
   setOnline(online: boolean): void;

@@ -34,6 +34,13 @@ std::optional<std::size_t> EntryOf(std::string_view& key) {
     return entry;
 }
 
+// The entry of a list of accounts, from its name "e1.comptes"; nothing for another name.
+std::optional<std::size_t> ListEntry(std::string_view list) {
+    constexpr std::string_view kSuffix = ".comptes";
+    if (!list.starts_with('e') || !list.ends_with(kSuffix)) return std::nullopt;
+    return Index(list.substr(1, list.size() - 1 - kSuffix.size()), kMaxEntries);
+}
+
 std::string BilanText(std::size_t right, std::size_t all) {
     if (right == all) return "Bravo ! Toutes les écritures sont justes.";
     return std::to_string(right) + (right > 1 ? " écritures justes sur " : " écriture juste sur ") +
@@ -163,10 +170,21 @@ void Ecritures::ChoisirCompte(std::string_view button) {
     const std::size_t line = picking_[key->entry];
     chosen_[key->entry][line] = none ? std::nullopt : std::optional<std::size_t>(key->index);
     ShowAccount(key->entry, line);
-    entries[key->entry].picker.Hide();
-    const ObjectId opener = entries[key->entry].lines[line].account.Id();
+    CloseList(key->entry);
+}
+
+void Ecritures::FermerListe(std::string_view list) {
+    const auto entry = ListEntry(list);
+    if (!entry || *entry >= statement_.entries.size()) return;
+    CloseList(*entry);
+}
+
+void Ecritures::CloseList(std::size_t entry) {
+    entries[entry].picker.Hide();
+    const ObjectId opener = entries[entry].lines[picking_[entry]].account.Id();
     world().Reveal(opener);
-    // The pressed account is hidden with its list: the keyboard goes back to the line.
+    // The list's buttons, the one pressed too, are hidden with it: the keyboard goes back to the
+    // line.
     world().Focus(opener);
 }
 

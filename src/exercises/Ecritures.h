@@ -30,6 +30,8 @@ public:
     void ChoisirLigne(std::string_view button);
     // A button of that list ("Ecritures.e0.compte.3", "Ecritures.e0.compte.aucun").
     void ChoisirCompte(std::string_view button);
+    // Escape on an open list ("e0.comptes"): it closes, the line's account as it was.
+    void FermerListe(std::string_view list);
     void CheckAnswers();
     void ShowCorrection();
 
@@ -71,6 +73,8 @@ public:
 
 private:
     void ShowAccount(std::size_t entry, std::size_t line);
+    // Hides the entry's list; the keyboard goes back to the line that opened it.
+    void CloseList(std::size_t entry);
     void ShowStatus();
     void Record(ExerciseStatus status);
 

@@ -40,14 +40,16 @@ MainWindow::MainWindow(World& world, const NumberFormat& numbers, StandInAdServi
         if (ads_ != nullptr) ads_->CloseInterstitial();
         SyncAds();
     });
-    // The way back: Escape, Alt+Left and a phone's back key close the advert first, then do what
-    // the screen's "< Menu" does. The page keys move the page, whatever has the focus.
+    // The way back: Alt+Left and a phone's back key close the advert first, then do what the
+    // screen's "< Menu" does; so does Escape, once it has closed what opened over the page. The
+    // page keys move the page, whatever has the focus.
     for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
-          QKeySequence(Qt::Key_Back)}) {
+         {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)}) {
         auto* back = new QShortcut(keys, this);
         QObject::connect(back, &QShortcut::activated, this, [this] { GoBack(); });
     }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, this, [this] { Escape(); });
     for (const auto& [key, pages] : {std::pair{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, -1}}) {
         auto* page = new QShortcut(QKeySequence(key), this);
         QObject::connect(page, &QShortcut::activated, this,
@@ -62,6 +64,10 @@ void MainWindow::GoBack() {
         return;
     }
     screen_->PressBack();
+}
+
+void MainWindow::Escape() {
+    if (overlay_->isVisible() || !screen_->CloseOpen()) GoBack();
 }
 
 MainWindow::~MainWindow() = default;

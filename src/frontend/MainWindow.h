@@ -31,9 +31,11 @@ public:
 
     // Brings every widget in step with the model and the ad stand-in; after every frame.
     void Sync();
-    // Escape, Alt+Left, a phone's back: closes the advert shown, or else takes the screen's way
-    // back.
+    // Alt+Left, a phone's back: closes the advert shown, or else takes the screen's way back.
     void GoBack();
+    // Escape: closes the advert shown, else what opened over the page (a list of accounts), else
+    // takes the screen's way back.
+    void Escape();
 
     ScreenRenderer& Screen() const { return *screen_; }
     BannerBar& Banner() const { return *banner_; }

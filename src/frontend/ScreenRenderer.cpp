@@ -135,6 +135,11 @@ bool ScreenRenderer::PressBack() {
     return Click(DutyButton(world_, ButtonDuty::Back));
 }
 
+bool ScreenRenderer::CloseOpen() {
+    const ObjectId open = EscapeCloses(world_);
+    return open != ObjectId::None && world_.Close(open);
+}
+
 bool ScreenRenderer::Click(ObjectId button) {
     auto* push = qobject_cast<QPushButton*>(WidgetOf(button));
     if (push == nullptr || !push->isVisible() || !push->isEnabled()) return false;

@@ -47,6 +47,9 @@ public:
     std::vector<std::pair<std::string, QRect>> ItemGeometry() const;
     // Clicks the screen's way back, as Escape and Alt+Left do; false when it has none shown.
     bool PressBack();
+    // Closes what Escape closes first, a list opened over the page (EscapeCloses); false when
+    // nothing such is open.
+    bool CloseOpen();
     // Moves the page a screenful down (`pages` > 0) or up.
     void ScrollPage(int pages);
     std::uint64_t Rebuilds() const { return rebuilds_; }

@@ -74,6 +74,10 @@ struct ContainerElement {
     int spacing = 8;
     int stretch = 0;
     std::optional<TableHints> table;  // for Layout::Grid
+    // Run with the container's name by Escape while it is shown (World::Close): it closes what
+    // opened over the page, a line's list of accounts, and gives the keyboard back to what opened
+    // it. None: Escape takes the screen's way back.
+    Action closing;
 };
 
 // How a change of a label's text reaches a screen reader: not at all, when the reader is idle, or

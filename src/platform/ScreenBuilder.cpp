@@ -74,6 +74,14 @@ void ScreenBuilder::Pressable(ObjectId label, const Action& action) {
     throw MissingObject("object '" + world_.Get(label).name + "' is not a label to press");
 }
 
+void ScreenBuilder::ClosedByEscape(ObjectId container, const Action& action) {
+    if (auto* element = world_.Get(container).ElementAs<ContainerElement>()) {
+        element->closing = action;
+        return;
+    }
+    throw MissingObject("object '" + world_.Get(container).name + "' is not a container to close");
+}
+
 InputRef ScreenBuilder::InputAt(const Behaviour& reader, ObjectId id) {
     ScreenObject& field = world_.Get(id);
     if (field.ElementAs<InputElement>() == nullptr) {

@@ -33,6 +33,9 @@ public:
     ObjectId Chart(std::string name, ObjectId parent);
     // A press on the label runs `action` with the label's name, through World::PressCell.
     void Pressable(ObjectId label, const Action& action);
+    // Escape, while the container is shown, runs `action` with its name (see
+    // ContainerElement::closing).
+    void ClosedByEscape(ObjectId container, const Action& action);
 
     template <class T, class... Args>
     T& Add(ObjectId object, Args&&... args) {

@@ -12,6 +12,15 @@ ObjectId DutyButton(const World& world, ButtonDuty duty) {
     return ObjectId::None;
 }
 
+ObjectId EscapeCloses(const World& world) {
+    ObjectId last = ObjectId::None;
+    for (ObjectId id : world.Objects()) {
+        const auto* container = world.Find(id)->ElementAs<ContainerElement>();
+        if (container != nullptr && container->closing && world.EffectivelyShown(id)) last = id;
+    }
+    return last;
+}
+
 ObjectId EnterTarget(const World& world, ObjectId field) {
     const ScreenObject* object = world.Find(field);
     const auto* input = object != nullptr ? object->ElementAs<InputElement>() : nullptr;

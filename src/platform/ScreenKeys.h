@@ -14,6 +14,10 @@ class World;
 // or None.
 ObjectId DutyButton(const World& world, ButtonDuty duty);
 
+// What Escape closes before it takes the way back: the last shown container that closes
+// (ContainerElement::closing: a list opened over the page, run by World::Close), or None.
+ObjectId EscapeCloses(const World& world);
+
 // Where Enter in the input field `field` leads: the button the field names (InputElement::
 // enterPresses), else the next shown input field of the screen, or from the last one the screen's
 // main button (None when it has no shown one).

@@ -368,6 +368,23 @@ bool World::PressCell(std::string_view name) {
     return RunPressAction(label->action, *object);
 }
 
+bool World::Close(ObjectId id) {
+    const InputScope input(inputObserver_);
+    const ScreenObject* object = Find(id);
+    const auto* container = object ? object->ElementAs<ContainerElement>() : nullptr;
+    if (container == nullptr || !container->closing || object->dying) {
+        diagnostics_->Report(
+            "close: " + (object ? "object '" + object->name + "'" : std::string("the object")) +
+            " is not a container that closes");
+        return false;
+    }
+    if (!EffectivelyShown(id)) {
+        diagnostics_->Report("close: " + object->name + " is hidden");
+        return false;
+    }
+    return RunPressAction(container->closing, *object);
+}
+
 Behaviour* World::ActionTarget(const Action& action) const {
     if (!action) return nullptr;
     const auto kind = byKind_.find(action.Kind());

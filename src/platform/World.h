@@ -133,6 +133,10 @@ public:
     // LabelElement::action), as Press does a button's. The one entry of a cell press for every
     // front end. False (and reported) when no shown pressable label bears the name.
     bool PressCell(std::string_view name);
+    // Runs the closing action of the shown container (ContainerElement::closing), as Press does a
+    // button's: what Escape does to a list opened over the page (ScreenKeys' EscapeCloses). False
+    // (and reported) when the object is no shown container that closes.
+    bool Close(ObjectId container);
     // Runs, within the calling action, `action` on the object's live behaviour of its class: a
     // behaviour forwards a press to another it was given. A failure inside it ends the caller
     // too. False when the object has no such behaviour.

@@ -48,6 +48,7 @@ void AddPicker(ScreenBuilder& b, ObjectId parent, Ecritures& drill, std::size_t 
     const std::string name = "e" + std::to_string(e) + ".comptes";
     const ObjectId box = b.Container(name, parent, Layout::Column);
     b.Hide(box);
+    b.ClosedByEscape(box, Bind<&Ecritures::FermerListe>());
     Ecritures::EntryView& view = drill.entries[e];
     view.picker = b.PanelAt(box);
     view.pickerTitle = b.LabelAt(b.Label(name + ".titre", box, "", StyleRole::Caption));

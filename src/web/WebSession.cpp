@@ -113,6 +113,11 @@ bool WebSession::GoBack() {
     return back != ObjectId::None && world_.Press(back);
 }
 
+bool WebSession::Escape() {
+    const ObjectId open = EscapeCloses(world_);
+    return open != ObjectId::None ? world_.Close(open) : GoBack();
+}
+
 const InputElement* WebSession::FieldOf(double id) const {
     const ScreenObject* object = world_.Find(IdFrom(id));
     return object == nullptr || object->dying ? nullptr : object->ElementAs<InputElement>();

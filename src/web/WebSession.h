@@ -55,6 +55,9 @@ public:
     // The way back of the active screen ("< Menu"), as the browser's back button, Escape and
     // Alt+Left take it; false when the screen has none.
     bool GoBack();
+    // Escape: closes what opened over the page (a list of accounts: ScreenKeys' EscapeCloses),
+    // else takes the way back; false when it does neither.
+    bool Escape();
 
     // What the field takes of an edit from `before` to `proposed` (platform/InputRules.h), as
     // JSON {"accepted", "text", "refusal"}: the page lets the student's typing through this rule,

@@ -89,6 +89,33 @@ TEST(EcrituresScreen, TheFocusFollowsTheAccountsList) {
     EXPECT_EQ(focused().id, app.Named("Ecritures.e1.l1"));
 }
 
+// Escape closes the open list (the last one, when two are), the line's account as it was and the
+// keyboard back on the line; with no list open it takes the way back.
+TEST(EcrituresScreen, EscapeClosesTheOpenListBeforeGoingBack) {
+    TestApp app;
+    app.Open("Ecritures");
+    Choose(app, "e1.l0", 2);
+    const std::string chosen = app.Caption("Ecritures.e1.l0");
+    app.Press("Ecritures.e0.l1");
+    app.Press("Ecritures.e1.l0");
+    ASSERT_EQ(EscapeCloses(app.world()), app.Named("e1.comptes"));
+    EXPECT_TRUE(app.world().Close(app.Named("e1.comptes")));
+    app.Frames(1);
+    EXPECT_FALSE(app.Shown("e1.comptes"));
+    EXPECT_EQ(app.Caption("Ecritures.e1.l0"), chosen);
+    EXPECT_EQ(app.world().LastFocus().id, app.Named("Ecritures.e1.l0"));
+    EXPECT_EQ(app.world().LastReveal().id, app.Named("Ecritures.e1.l0"));
+
+    ASSERT_EQ(EscapeCloses(app.world()), app.Named("e0.comptes"));
+    EXPECT_TRUE(app.world().Close(app.Named("e0.comptes")));
+    app.Frames(1);
+    EXPECT_FALSE(app.Shown("e0.comptes"));
+    EXPECT_EQ(app.world().LastFocus().id, app.Named("Ecritures.e0.l1"));
+    EXPECT_EQ(app.Caption("Ecritures.e0.l1"), "Ligne 2 : choisir un compte");
+    EXPECT_EQ(EscapeCloses(app.world()), ObjectId::None);
+    EXPECT_EQ(DutyButton(app.world(), ButtonDuty::Back), app.Named("PageLoad.MenuPage"));
+}
+
 // Every entry has its "Débit", "Crédit" and "Ligne 1": each control is named with its entry and
 // line for screen readers, the visible texts kept; a chosen account is named with its place too.
 TEST(EcrituresScreen, EachLineIsNamedWithItsEntry) {

@@ -1,6 +1,11 @@
 // What the screen model tells both front ends beyond its elements: a table's header row, records
-// and drawn rows; where Enter in a field leads; a screen's main button and way back.
+// and drawn rows; where Enter in a field leads; a screen's main button and way back; what Escape
+// closes before it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ScreenBuilder.h"
 #include "platform/ScreenKeys.h"
@@ -108,6 +113,39 @@ TEST_F(ScreenModel, EnterLeadsToTheNextShownFieldThenToTheShownMainButton) {
     world.Get(Named("X.Check")).shown = false;
     EXPECT_EQ(EnterTarget(world, Named("third")), ObjectId::None);
     EXPECT_EQ(EnterTarget(world, ObjectId::None), ObjectId::None);
+}
+
+// Two lists that Escape closes, the behaviour that closes them, and a plain column.
+class Lists : public Behaviour {
+public:
+    void Fermer(std::string_view list) { closed.emplace_back(list); }
+    std::vector<std::string> closed;
+};
+
+void TwoLists(ScreenBuilder& b) {
+    b.Add<Lists>(b.Panel("lists"));
+    for (const char* name : {"first", "second"}) {
+        b.ClosedByEscape(b.Container(name, ObjectId::None, Layout::Column), Bind<&Lists::Fermer>());
+    }
+    b.Container("plain", ObjectId::None, Layout::Column);
+}
+
+TEST_F(ScreenModel, EscapeClosesTheLastListShownWithItsName) {
+    Open(TwoLists);
+    const std::vector<std::string>& closed = world.Single<Lists>().closed;
+    EXPECT_EQ(EscapeCloses(world), Named("second"));
+    EXPECT_TRUE(world.Close(Named("second")));
+    EXPECT_EQ(closed, std::vector<std::string>{"second"});
+    world.Get(Named("second")).shown = false;
+    EXPECT_EQ(EscapeCloses(world), Named("first"));
+    world.Get(Named("first")).shown = false;
+    EXPECT_EQ(EscapeCloses(world), ObjectId::None) << "Escape then takes the way back";
+
+    // A hidden list, a container that closes by no action, nothing: nothing runs.
+    EXPECT_FALSE(world.Close(Named("first")));
+    EXPECT_FALSE(world.Close(Named("plain")));
+    EXPECT_FALSE(world.Close(ObjectId::None));
+    EXPECT_EQ(closed.size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Every binding of every screen resolves: each button and pressable label to a live behaviour of
-// the class its action names, each input field to the behaviour that reads it, each exercise's
-// check and the form's checks to the behaviour they forward to. A binding that names nothing
-// shows here, not at the first press.
+// Every binding of every screen resolves: each button, pressable label and list that Escape closes
+// to a live behaviour of the class its action names, each input field to the behaviour that reads
+// it, each exercise's check and the form's checks to the behaviour they forward to. A binding
+// that names nothing shows here, not at the first press.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +38,8 @@ std::vector<std::string> Unresolved(World& world, int& resolved) {
                   object, "is not named after its action");
         } else if (const auto* label = object.ElementAs<LabelElement>(); label && label->action) {
             action = &label->action;
+        } else if (const auto* list = object.ElementAs<ContainerElement>(); list && list->closing) {
+            action = &list->closing;
         }
         if (action != nullptr) {
             const Behaviour* target = world.ActionTarget(*action);

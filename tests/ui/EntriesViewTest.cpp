@@ -1,6 +1,7 @@
 // "Écritures" in the real window at a phone's sizes: a line's button opens the accounts under its
-// entry, in view and as wide as the page at most; the account chosen shows on the line; the
-// verdict is brought into view above the banner; Enter in the statement's number shows it.
+// entry, in view and as wide as the page at most; the account chosen shows on the line; Escape
+// closes the list; the verdict is brought into view above the banner; Enter in the statement's
+// number shows it.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -67,6 +68,25 @@ TEST_P(EntriesViewTest, TheFocusGoesToTheListAndBackToTheLine) {
     EXPECT_FALSE(Widget<QWidget>("e1.comptes")->isVisibleTo(&window_));
     EXPECT_EQ(QApplication::focusWidget(), line);
     ExpectInView("Ecritures.e1.l1");
+}
+
+// Escape closes the open list, the line's caption as it was and the keyboard back on the line;
+// with no list open it goes back to the menu.
+TEST_P(EntriesViewTest, EscapeClosesTheListThenGoesBack) {
+    QApplication::setActiveWindow(&window_);
+    Click("Ecritures.e1.l0");
+    ASSERT_TRUE(Widget<QWidget>("e1.comptes")->isVisibleTo(&window_));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    app_.world().RunFrame();
+    Settle();
+    EXPECT_FALSE(Widget<QWidget>("e1.comptes")->isVisibleTo(&window_));
+    EXPECT_EQ(app_.world().ActiveName(), "Ecritures");
+    EXPECT_EQ(QApplication::focusWidget(), Widget<QPushButton>("Ecritures.e1.l0"));
+    EXPECT_EQ(Widget<QPushButton>("Ecritures.e1.l0")->text(),
+              QString::fromUtf8("Ligne 1 : choisir un compte"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    app_.world().RunFrame();
+    EXPECT_EQ(app_.world().ActiveName(), "MenuPage");
 }
 
 // What a screen reader says of each line's controls: its entry and line, the visible captions

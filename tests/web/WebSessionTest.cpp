@@ -184,6 +184,33 @@ TEST_F(PageSession, InputAndPressesGoByIdAndTheWayBackIsTheMenuButton) {
     EXPECT_FALSE(session.GoBack());
 }
 
+// Escape closes the list of accounts open on "Écritures" (its focus change sent to the page),
+// then takes the way back.
+TEST_F(PageSession, EscapeClosesTheOpenListThenGoesBack) {
+    Open("Ecritures");
+    ASSERT_TRUE(session.Press(IdOf("Ecritures.e1.l0")));
+    RunFor(20.0);
+    session.Changes();
+    EXPECT_TRUE(session.Escape());
+    EXPECT_FALSE(session.LoadPending());
+    RunFor(20.0);
+    bool hidden = false;
+    bool focused = false;
+    for (const Json& change : Json::parse(session.Changes())) {
+        if (change["id"] == IdOf("e1.comptes")) hidden = change.value("shown", true) == false;
+        if (change["id"] == IdOf("Ecritures.e1.l0")) focused = change.value("focus", false);
+    }
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(session.ScreenName(), "Ecritures");
+
+    EXPECT_TRUE(session.Escape());
+    EXPECT_TRUE(session.LoadPending());
+    RunFor(20.0);
+    EXPECT_EQ(session.ScreenName(), "MenuPage");
+    EXPECT_FALSE(session.Escape());
+}
+
 TEST_F(PageSession, TheTableHasTheRunnersFiguresInTheDevicesLocale) {
     const auto& kSteps = kWorkedExample;
     std::ostringstream script;

@@ -1,6 +1,7 @@
 // "Écritures" in the browser at a phone's sizes: a line's button opens the accounts under its
-// entry, in view; the account chosen shows on the line; the entries judged line by line, the
-// verdict scrolled into view above the banner; Enter in the statement's number shows it.
+// entry, in view; the account chosen shows on the line; Escape closes the list; the entries judged
+// line by line, the verdict scrolled into view above the banner; Enter in the statement's number
+// shows it.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { Browser, named } from "./app.js";
@@ -91,6 +92,26 @@ for (const viewport of [{ width: 412, height: 860 }, { width: 360, height: 740 }
     await app.close();
   });
 }
+
+test("Escape closes the open list, the focus back on its line, then goes back to the menu", async () => {
+  const app = await browser.open({ query: "?sep=," });
+  await openEntries(app);
+  await app.page.locator(named("Ecritures.e1.l0")).focus();
+  await app.page.keyboard.press("Enter");
+  await app.run(50);
+  assert.equal(await app.visible("e1.comptes"), true);
+  assert.equal(await focused(app), "Ecritures.e1.compte.0");
+  await app.page.keyboard.press("Escape");
+  await app.run(50);
+  assert.equal(await app.visible("e1.comptes"), false);
+  assert.equal(await app.screen(), "Ecritures");
+  assert.equal(await focused(app), "Ecritures.e1.l0");
+  assert.equal(await app.text("Ecritures.e1.l0"), "Ligne 1 : choisir un compte");
+  await app.page.keyboard.press("Escape");
+  await app.runUntil("MenuPage");
+  assert.deepEqual(app.errors, []);
+  await app.close();
+});
 
 test("each line's controls are named with their entry and line, the visible texts kept", async () => {
   const app = await browser.open({ query: "?sep=," });

@@ -23,6 +23,7 @@ public:
     bool PressCell(double id) { return session_.PressCell(id); }
     void SetInputText(double id, const std::string& text) { session_.SetInputText(id, text); }
     bool GoBack() { return session_.GoBack(); }
+    bool Escape() { return session_.Escape(); }
     std::string CheckTyping(double id, const std::string& before, const std::string& proposed) {
         return session_.CheckTyping(id, before, proposed);
     }
@@ -59,6 +60,7 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("pressCell", &App::PressCell)
         .function("setInputText", &App::SetInputText)
         .function("goBack", &App::GoBack)
+        .function("escape", &App::Escape)
         .function("checkTyping", &App::CheckTyping)
         .function("enterTarget", &App::EnterTarget)
         .function("setOnline", &App::SetOnline)
