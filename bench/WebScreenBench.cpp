@@ -1,8 +1,11 @@
 // What the page asks of the module on the accountant's plan screen, natively: the drawn tree of
-// the whole screen as JSON (at every load of it), and the changes of a 30-year plan computed and
-// of its comparison. The page's own share (the DOM) is measured in the browser: bench/web/.
+// the screen as JSON (at every load of it: its hidden parts left out), and the changes of a
+// 30-year plan computed (the first time with the plan's part of the screen built) and of its
+// first comparison (with the comparison's part). The page's own share (the DOM) is measured in the
+// browser: bench/web/.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <utility>
 
 #include "BenchApp.h"
@@ -62,5 +65,41 @@ void BM_PageChangesOfThirtyYearPlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageChangesOfThirtyYearPlan)->Unit(benchmark::kMicrosecond);
+
+// The first press of `button` on a fresh plan screen (after `before`), its changes as JSON: the
+// part of the screen it shows is built then.
+template <class Before>
+void FirstChanges(benchmark::State& state, const char* button, Before before) {
+    // Each screen is made and let go while the timing is paused.
+    std::unique_ptr<amort::web::ScreenMirror> mirror;
+    std::unique_ptr<BenchApp> app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        mirror.reset();
+        app = std::make_unique<BenchApp>();
+        app->Open("PlanComptable");
+        TypeThirtyYears(*app);
+        mirror = std::make_unique<amort::web::ScreenMirror>(app->world());
+        static_cast<void>(mirror->Screen());
+        before(*app, *mirror);
+        state.ResumeTiming();
+        app->Press(button);
+        benchmark::DoNotOptimize(mirror->Changes());
+    }
+}
+
+void BM_PageChangesOfFirstPlan(benchmark::State& state) {
+    FirstChanges(state, "PlanComptable.Calculer", [](BenchApp&, amort::web::ScreenMirror&) {});
+}
+BENCHMARK(BM_PageChangesOfFirstPlan)->Unit(benchmark::kMicrosecond);
+
+void BM_PageChangesOfFirstComparison(benchmark::State& state) {
+    FirstChanges(state, "ComparaisonDesPlans.Comparer",
+                 [](BenchApp& app, amort::web::ScreenMirror& mirror) {
+                     app.Press("PlanComptable.Calculer");
+                     static_cast<void>(mirror.Changes());
+                 });
+}
+BENCHMARK(BM_PageChangesOfFirstComparison)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -80,10 +80,12 @@ export function cssColour(colour) {
 
 /**
  * A screen while it is built: its page, its tables, its scrolling body, the fields by the id of
- * their caption, where each container's children go, and the latest heading (which names a
- * table or a chart under it).
+ * their caption, where each container's children go, the latest heading (which names a table or
+ * a chart under it), and the heading before each deferred container, whose objects come when it
+ * is first shown (they are built then, from that heading on).
  * @typedef {{page: HTMLElement, tables: TableView[], body: {box: HTMLElement, heading: HTMLElement | null} | null,
- *            captioned: Map<number, ScreenObject>, slots: Map<number, Slot>, heading: HTMLElement | null}} Building
+ *            captioned: Map<number, ScreenObject>, slots: Map<number, Slot>, heading: HTMLElement | null,
+ *            deferred: Map<number, HTMLElement | null>}} Building
  */
 
 /**
@@ -253,6 +255,10 @@ export class DomRenderer {
     this.sizes = null;
     /** @type {HTMLElement | null} the box re-observed to lay out again (refitAfterLayout) */
     this.watched = null;
+    /** @type {TableView[]} the screen's tables, laid out again at each change of size */
+    this.tables = [];
+    /** @type {Building | null} the screen built, kept for its deferred containers */
+    this.building = null;
     this.refit = () => {};
     // The page shown holds a table or a chart (the model's `widens`): on a wide screen its
     // charts are drawn in their wide layout, and drawn again when the screen changes.
@@ -304,7 +310,16 @@ export class DomRenderer {
     const page = document.createElement("div");
     page.className = "page";
     /** @type {Building} */
-    const building = { page, tables: [], body: null, captioned: new Map(), slots: new Map(), heading: null };
+    const building = {
+      page,
+      tables: [],
+      body: null,
+      captioned: new Map(),
+      slots: new Map(),
+      heading: null,
+      deferred: new Map(),
+    };
+    this.building = building;
     // A field's caption is its <label>.
     for (const object of objects)
       if (object.captionedBy !== undefined) building.captioned.set(object.captionedBy, object);
@@ -328,6 +343,32 @@ export class DomRenderer {
   }
 
   /**
+   * Builds the objects of a deferred container shown for the first time into it, as build()
+   * would have (from the heading before it), before it shows; or a table's cells of the rows it
+   * draws for the first time.
+   * @param {number} id @param {ScreenObject[]} objects  parents before children
+   */
+  buildDeferred(id, objects) {
+    const building = this.building;
+    if (!building || !building.slots.has(id)) return;
+    const after = building.heading;
+    building.heading = building.deferred.get(id) ?? null;
+    building.tables = [];
+    for (const object of objects)
+      if (object.captionedBy !== undefined) building.captioned.set(object.captionedBy, object);
+    for (const object of objects) this.place(building, object);
+    building.heading = after;
+    for (const table of building.tables) {
+      table.rove();
+      this.tables.push(table);
+      this.sizes?.observe(table.box);
+      this.sizes?.observe(table.table);
+    }
+    this.describeCharts();
+    this.nameMarks();
+  }
+
+  /**
    * Builds one object into its parent's element (a table's cell into its table), and keeps where
    * its children go.
    * @param {Building} building @param {ScreenObject} object
@@ -341,9 +382,10 @@ export class DomRenderer {
     /** @type {Bound} */
     let bound;
     if (parent.table) {
-      const cell = parent.table.addCell();
+      const [record, column] = object.cell ?? [-1, 0];
+      const cell = parent.table.addCell(record, column);
       const text = this.fillLabel(cell, object);
-      if (text) parent.table.addPressable(text);
+      if (text) parent.table.addPressable(text, record, column);
       bound = { element: cell, object, text, inTable: parent.table };
     } else {
       bound = this.create(object, parent.scrolls, building.captioned.get(object.id), building.heading);
@@ -353,6 +395,7 @@ export class DomRenderer {
     }
     const { element } = bound;
     if (!object.shown) element.hidden = true;
+    if (object.deferred) building.deferred.set(object.id, building.heading);
     this.bound.set(object.id, bound);
     if (object.kind === "label" && (element.tagName === "H1" || element.tagName === "H2")) {
       element.id ||= `heading-${object.id}`;
@@ -387,9 +430,10 @@ export class DomRenderer {
    * @param {TableView[]} tables @param {{box: HTMLElement, heading: HTMLElement | null} | null} body
    */
   observeSizes(tables, body) {
+    this.tables = tables;
     this.refit = () => {
       // Everything read, then everything written: one layout for them all.
-      const writes = tables.map((table) => table.measure());
+      const writes = this.tables.map((table) => table.measure());
       const bodyNeeded = body ? reachableNeeded(body.box, "y") : false;
       for (const write of writes) write();
       if (body) makeReachable(body.box, bodyNeeded, body.heading);
@@ -557,6 +601,7 @@ export class DomRenderer {
       const entry = this.bound.get(change.id);
       if (!entry) continue;
       const { element, object } = entry;
+      if (change.built) this.buildDeferred(change.id, change.built);
       if (change.shown !== undefined) {
         element.hidden = !change.shown;
         shownChanged = true;

@@ -3,7 +3,8 @@
 // (<th scope="row">). The frozen columns stay in place (position: sticky) while the others scroll
 // sideways in the box round the table: a swipe, the horizontal wheel and Shift with the wheel
 // scroll it, as any overflowing box. Rows the model does not draw (their figures all empty) are
-// hidden, so neither the eye nor a screen reader meets them. Each cell keeps its label's name.
+// hidden, so neither the eye nor a screen reader meets them; a row's cells come from the model
+// only once it is first drawn, each at its place. Each cell keeps its label's name.
 //
 // A table whose cells explain themselves is one tab stop: the cell that last had the focus (at
 // first the first filled one) takes Tab, the arrow keys, Home and End move between its filled
@@ -27,8 +28,7 @@ export class TableView {
     /** @type {Set<number>} the columns whose heading is set left, as the model decides */
     this.leftHeadings = new Set(object.table?.leftHeadings ?? []);
     this.heading = heading;
-    this.cells = 0;
-    /** @type {HTMLTableRowElement[]} */
+    /** @type {HTMLTableRowElement[]} the records' rows, by record, made as their cells come */
     this.rows = [];
     this.box = document.createElement("div");
     this.box.className = "tableBox";
@@ -63,14 +63,12 @@ export class TableView {
   }
 
   /**
-   * The button of the cell last added, which explains it when pressed.
-   * @param {HTMLElement} button
+   * The button of a record's cell, which explains it when pressed.
+   * @param {HTMLElement} button @param {number} record @param {number} column
    */
-  addPressable(button) {
-    const index = this.cells - 1;
-    if (index < this.columns) return;
-    const record = Math.floor(index / this.columns) - 1;
-    (this.pressable[record] ??= [])[index % this.columns] = button;
+  addPressable(button, record, column) {
+    if (record < 0) return;
+    (this.pressable[record] ??= [])[column] = button;
     button.tabIndex = -1;
   }
 
@@ -79,7 +77,7 @@ export class TableView {
     return (
       button !== undefined &&
       !button.hidden &&
-      this.drawn[this.pressable.findIndex((row) => row.includes(button))] !== false
+      this.drawn[this.pressable.findIndex((row) => row?.includes(button))] !== false
     );
   }
 
@@ -105,7 +103,7 @@ export class TableView {
     const from = /** @type {HTMLElement} */ (event.target);
     if (!from.classList.contains("cellPress") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
       return;
-    const record = this.pressable.findIndex((row) => row.includes(from));
+    const record = this.pressable.findIndex((row) => row?.includes(from));
     if (record < 0) return;
     const column = this.pressable[record].indexOf(from);
     /** @type {Record<string, [number, number]>} a step in records and in columns */
@@ -147,38 +145,48 @@ export class TableView {
   }
 
   /**
-   * The element of the table's next cell, in the model's order: the headers, then row by row.
+   * The element of a cell at its place: a column header (record -1), or a record's cell, its
+   * row's cells coming in their order.
+   * @param {number} record @param {number} column
    * @returns {HTMLElement}
    */
-  addCell() {
-    const index = this.cells++;
-    const column = index % this.columns;
+  addCell(record, column) {
     /** @type {HTMLTableCellElement} */
     let cell;
-    if (index < this.columns) {
+    if (record < 0) {
       cell = document.createElement("th");
       cell.scope = "col";
       this.headRow.append(cell);
     } else {
-      const record = Math.floor(index / this.columns) - 1;
-      if (record >= this.rows.length) {
-        const row = this.body.insertRow();
-        if (this.drawn[record] === false) row.hidden = true;
-        this.rows.push(row);
-      }
       if (column === 0 && this.named) {
         cell = document.createElement("th");
         cell.scope = "row";
       } else {
         cell = document.createElement("td");
       }
-      this.rows[record].append(cell);
+      this.row(record).append(cell);
     }
     // The classes in one write (a table has hundreds of cells).
     const frozen = column < this.frozen ? `frozen frozen${column}` : "";
-    const words = (index < this.columns ? this.leftHeadings : this.words).has(column);
+    const words = (record < 0 ? this.leftHeadings : this.words).has(column);
     if (frozen || words) cell.className = words ? (frozen ? `${frozen} words` : "words") : frozen;
     return cell;
+  }
+
+  /**
+   * A record's row, made before the next record's that is made already.
+   * @param {number} record
+   */
+  row(record) {
+    const made = this.rows[record];
+    if (made) return made;
+    const row = document.createElement("tr");
+    if (this.drawn[record] === false) row.hidden = true;
+    const next =
+      record >= this.rows.length ? -1 : this.rows.findIndex((other, at) => at > record && other !== undefined);
+    this.body.insertBefore(row, next < 0 ? null : this.rows[next]);
+    this.rows[record] = row;
+    return row;
   }
 
   /**

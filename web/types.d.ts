@@ -65,10 +65,14 @@ export interface ScreenObject {
   pageTitle?: string;
   // The page's body holds a table or a chart: it takes a wide window's width.
   widens?: boolean;
+  // A hidden container whose objects come when it is first shown (Change.built).
+  deferred?: boolean;
   // The label drawn as a field's caption.
   captionedBy?: number;
   announcement?: "polite" | "alert";
   pressable?: boolean;
+  // A table's cell: its record (-1 for a column header) and its column.
+  cell?: [number, number];
   type?: "integer" | "decimal" | "text";
   maxLength?: number;
   placeholder?: string;
@@ -177,6 +181,9 @@ export interface Change {
   focus?: boolean;
   /** A button's new spoken name ("": its text says it). */
   accessibleName?: string;
+  /** A deferred container shown for the first time: its objects, parents before children; or a
+   * table's cells of the rows it draws for the first time. */
+  built?: ScreenObject[];
 }
 
 export interface AdsView {

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,6 +42,7 @@ struct ScreenRenderer::Slot {
     int count = 0;
     bool stretched = false;  // a child takes the spare room, so no end stretch is needed
     bool scrolls = false;    // it or a container round it scrolls
+    bool deferred = false;   // its children come when it is first shown
 
     void Add(QWidget* child, int stretch) {
         if (grid != nullptr) {
@@ -58,6 +60,9 @@ namespace {
 // The widest the page's column grows: its fields stay about 560 px wide in a wide window. A
 // page with a table or a chart grows to the look's wide width there.
 constexpr int kColumnWidth = 584;
+// How long after a screen is built its hidden parts start to be built ahead: past its first
+// paint and the layout passes after it.
+constexpr int kAheadDelayMs = 250;
 
 std::uint64_t Key(ObjectId id) {
     return static_cast<std::uint64_t>(id);
@@ -196,6 +201,8 @@ void ScreenRenderer::Sync() {
     for (view::ViewChange& change : changes_.Changes()) {
         auto it = byId_.find(Key(change.id));
         if (it == byId_.end()) continue;
+        // Its children before it shows: the bound widget stays where it is (bound_ owns it).
+        if (!change.built.empty()) BuildDeferred(change.id, change.built);
         Apply(*it->second, change);
         if (change.focus) focused = it->second;
         if (change.reveal) {
@@ -219,6 +226,7 @@ void ScreenRenderer::Rebuild() {
     bound_.clear();
     byId_.clear();
     tables_.clear();
+    deferred_.clear();
     wideColumn_ = nullptr;
     wide_ = false;
     // Sync never runs inside a widget's own signal, so the old screen can go at once.
@@ -247,6 +255,26 @@ void ScreenRenderer::Rebuild() {
         }
         Place(drawn, *parent, slots);
     }
+    SetBuddies(tree);
+    // Before the page's first layout, which then holds the width.
+    FitWidth();
+    FinishPage(slots);
+    if (!deferred_.empty()) BuildAheadAfter(kAheadDelayMs);
+}
+
+void ScreenRenderer::BuildAheadAfter(int milliseconds) {
+    QTimer::singleShot(milliseconds, this, [this, page = rebuilds_] {
+        // A new screen, or one the model loaded and Sync has not built yet, starts again.
+        if (page != rebuilds_ || changes_.Stale()) return;
+        std::optional<view::ViewChange> next = changes_.GiveAhead();
+        if (!next) return;
+        BuildDeferred(next->id, next->built);
+        // One hidden part at a time: what the user does meanwhile comes first.
+        BuildAheadAfter(0);
+    });
+}
+
+void ScreenRenderer::SetBuddies(const std::vector<view::DrawnObject>& tree) {
     for (const view::DrawnObject& drawn : tree) {
         // The caption above a field is its label: a click on it focuses the field.
         if (drawn.caption == ObjectId::None) continue;
@@ -254,9 +282,26 @@ void ScreenRenderer::Rebuild() {
             caption->setBuddy(WidgetOf(drawn.id));
         }
     }
-    // Before the page's first layout, which then holds the width.
-    FitWidth();
-    FinishPage(slots);
+}
+
+void ScreenRenderer::BuildDeferred(ObjectId id, const std::vector<view::DrawnObject>& built) {
+    const auto deferred = deferred_.find(Key(id));
+    if (deferred == deferred_.end()) return;
+    std::unordered_map<std::uint64_t, Slot> slots;
+    Slot& root = slots.emplace(Key(id), *deferred->second).first->second;
+    root.deferred = false;
+    deferred_.erase(deferred);
+    const std::size_t known = tables_.size();
+    for (const view::DrawnObject& drawn : built) {
+        if (drawn.tableCell) continue;
+        auto parent = slots.find(Key(drawn.parent));
+        if (parent != slots.end()) Place(drawn, parent->second, slots);
+    }
+    SetBuddies(built);
+    for (std::size_t t = known; t < tables_.size(); ++t) {
+        static_cast<GridTable*>(tables_[t]->widget)->SetWide(wide_);
+    }
+    SettleSlots(slots);
 }
 
 void ScreenRenderer::resizeEvent(QResizeEvent* event) {
@@ -290,7 +335,11 @@ void ScreenRenderer::Place(const view::DrawnObject& drawn, Slot& parent,
         SetAccessibleRole(*heading, QAccessible::Heading);
         own.Add(heading, 0);
     }
-    if (own.widget != nullptr) slots.emplace(Key(drawn.id), own);
+    if (own.widget != nullptr) {
+        own.deferred = drawn.deferred;
+        if (own.deferred) deferred_.emplace(Key(drawn.id), std::make_unique<Slot>(own));
+        slots.emplace(Key(drawn.id), own);
+    }
 
     int stretch = 0;
     if (const auto* container = drawn.model->ElementAs<ContainerElement>()) {
@@ -310,9 +359,11 @@ void ScreenRenderer::Place(const view::DrawnObject& drawn, Slot& parent,
     bound_.push_back(std::move(bound));
 }
 
-void ScreenRenderer::FinishPage(std::unordered_map<std::uint64_t, Slot>& slots) {
-    // Columns keep their content at the top rather than spreading it over the height.
+void ScreenRenderer::SettleSlots(std::unordered_map<std::uint64_t, Slot>& slots) {
     for (auto& [key, slot] : slots) {
+        // A deferred container is settled when its children come.
+        if (slot.deferred) continue;
+        // Columns keep their content at the top rather than spreading it over the height.
         if (slot.box != nullptr && slot.box->direction() == QBoxLayout::TopToBottom &&
             !slot.stretched) {
             slot.box->addStretch(1);
@@ -323,6 +374,10 @@ void ScreenRenderer::FinishPage(std::unordered_map<std::uint64_t, Slot>& slots) 
         // its page is and whether it needs its scroll bar before the page is first painted.
         slot.widget->updateGeometry();
     }
+}
+
+void ScreenRenderer::FinishPage(std::unordered_map<std::uint64_t, Slot>& slots) {
+    SettleSlots(slots);
     layout_->addWidget(page_);
     page_->show();
     // Showing the page posts the layout passes of the containers it resized, and a pass may post

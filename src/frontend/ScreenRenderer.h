@@ -33,7 +33,8 @@ namespace amort::frontend {
 // Sync() runs after every frame; it rebuilds after a screen load and otherwise touches a widget
 // only where the tree says a value changed (texts, colours, shown flags, opacity), so an idle
 // screen costs next to nothing. Persistent objects have no element
-// and so no widget.
+// and so no widget. A hidden container's children are built when the model first shows it, or
+// ahead of that while the event loop is idle after the screen's first paint.
 class ScreenRenderer : public QWidget {
 public:
     ScreenRenderer(World& world, const NumberFormat& numbers, QWidget* parent = nullptr);
@@ -78,6 +79,16 @@ private:
     QWidget* CreateInput(const view::DrawnObject& drawn, QWidget* parent, Bound& bound);
     QWidget* CreateButton(const view::DrawnObject& drawn, QWidget* parent);
     void FinishPage(std::unordered_map<std::uint64_t, Slot>& slots);
+    // The containers' end stretches, and their layouts told they hold their children.
+    void SettleSlots(std::unordered_map<std::uint64_t, Slot>& slots);
+    void SetBuddies(const std::vector<view::DrawnObject>& tree);
+    // A deferred container shown for the first time: its children built into it
+    // (view::ViewChange::built).
+    void BuildDeferred(ObjectId id, const std::vector<view::DrawnObject>& built);
+    // The hidden parts of the screen built ahead while the event loop is idle, one at a time,
+    // from `milliseconds` on (view::ScreenChanges::GiveAhead): the model shows them without a
+    // build of their widgets then (a plan's tables at « Calculer le plan », its comparison).
+    void BuildAheadAfter(int milliseconds);
     void Apply(Bound& bound, view::ViewChange& change);
     void ApplyText(Bound& bound, const std::string& text);
     // Scrolls the page to an object the model asked to bring into view, and has it read again
@@ -105,6 +116,8 @@ private:
     std::vector<std::unique_ptr<Bound>> bound_;
     std::unordered_map<std::uint64_t, Bound*> byId_;
     std::vector<const Bound*> tables_;
+    // Where the children of each deferred container go, until they come.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Slot>> deferred_;
     QWidget* wideColumn_ = nullptr;  // the column of a page that widens (DrawnObject::widens)
     bool wide_ = false;              // and whether it is wide now
     char separator_ = '.';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ObjectId.h"
+#include "platform/TableCells.h"
 #include "view/ShownColour.h"
 
 namespace amort {
@@ -59,13 +60,39 @@ struct DrawnObject {
     ObjectId markLabel = ObjectId::None;  // the label under the field that shows its mark
     std::vector<bool> rows;  // a table's records, whether each is drawn (ScreenChanges::Options)
     int textSize = 0;        // and the size of its texts, px (TableTextSize)
+    // A hidden container whose children are not in the tree yet (TreeParts::hiddenLater): they
+    // come when it is first shown (DrawnSubtree, ViewChange::built).
+    bool deferred = false;
+    // A table's cell: its record (-1 for a column header) and its column, where it goes in the
+    // table whatever the cells given before it.
+    int record = -1;
+    int column = 0;
+};
+
+// Which parts of the screen the tree holds at first; the rest is given as it comes to be drawn
+// (ScreenChanges, ViewChange::built), so that a screen's hidden parts and a long table's empty
+// rows (a plan's tables before it is computed, its comparison, the rows past the plan's last
+// year) cost nothing to draw until they show. Without either, every drawn object at once.
+struct TreeParts {
+    bool hiddenLater = false;  // the children of a hidden container, until it first shows
+    bool rowsLater = false;    // a table's cells in the rows it does not draw, until it draws them
 };
 
 // The objects of the active screen that are drawn, parents before children: no persistent or
 // dying object (the services have nothing to show), nothing under an object that is not drawn or
 // holds no children (a label, a field...), and a panel without an element only when something
 // lies inside it.
-std::vector<DrawnObject> DrawnTree(const World& world);
+std::vector<DrawnObject> DrawnTree(const World& world, TreeParts parts = {});
+
+// The drawn objects under `root`, a drawn container of the active screen, as the tree gives
+// them once it is shown (root itself not included), parents before children.
+std::vector<DrawnObject> DrawnSubtree(const World& world, const DrawnObject& root,
+                                      TreeParts parts = {});
+
+// The cells of record `record` of a drawn table (`cells`, its TableCells), as the tree gives
+// them once the table draws that row.
+std::vector<DrawnObject> DrawnRowCells(const World& world, const DrawnObject& table,
+                                       const TableCells& cells, std::size_t record);
 
 // A model text as both front ends lay it out: no-break spaces where a line must not break, a
 // table cell's end mark on a line of its own (LineBreaks.h), and the model's CR LF and lone CR

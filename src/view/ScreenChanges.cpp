@@ -27,7 +27,7 @@ std::vector<bool> DrawnRows(const World& world, const TableCells& table) {
 bool Changed(const ViewChange& change) {
     return change.shown || change.text || change.colour || change.opacity || change.rows ||
            change.textSize || change.marked || change.mark || change.chart != nullptr ||
-           change.reveal || change.focus || change.accessibleName;
+           change.reveal || change.focus || change.accessibleName || !change.built.empty();
 }
 
 }  // namespace
@@ -43,32 +43,69 @@ std::vector<DrawnObject> ScreenChanges::Tree() {
     revealed_ = world_.LastReveal().serial;
     focused_ = world_.LastFocus().serial;
     last_.clear();
-    std::vector<DrawnObject> tree = DrawnTree(world_);
+    std::vector<DrawnObject> tree = DrawnTree(world_, Parts());
     last_.reserve(tree.size());
-    for (DrawnObject& drawn : tree) {
-        const ScreenObject& object = *drawn.model;
-        Last last;
-        last.id = drawn.id;
-        last.kind = drawn.kind;
-        last.tableCell = drawn.tableCell;
-        last.shown = drawn.shown;
-        if (const std::string* text = ModelText(object)) last.text = *text;
-        last.mark = drawn.mark;
-        if (const auto* button = object.ElementAs<ButtonElement>())
-            last.accessibleName = button->accessibleName;
-        if (const auto* label = object.ElementAs<LabelElement>()) last.colour = label->colour;
-        if (const auto* picture = object.ElementAs<PictureElement>()) last.colour = picture->colour;
-        if (const auto* chart = object.ElementAs<ChartElement>()) last.chart = *chart;
-        if (drawn.kind == DrawnKind::Table && options_.tableRows) {
-            last.table = ReadTable(world_, drawn.id);
-            last.rows = DrawnRows(world_, last.table);
-            drawn.rows = last.rows;
-            last.textSize = TableTextSize(world_, last.table);
-            drawn.textSize = last.textSize;
-        }
-        last_.push_back(std::move(last));
-    }
+    for (DrawnObject& drawn : tree) last_.push_back(Track(drawn));
     return tree;
+}
+
+TreeParts ScreenChanges::Parts() const {
+    return {.hiddenLater = options_.inParts, .rowsLater = options_.inParts && options_.tableRows};
+}
+
+ScreenChanges::Last ScreenChanges::Track(DrawnObject& drawn) {
+    const ScreenObject& object = *drawn.model;
+    Last last;
+    last.id = drawn.id;
+    last.kind = drawn.kind;
+    last.tableCell = drawn.tableCell;
+    last.shown = drawn.shown;
+    last.deferred = drawn.deferred;
+    last.inScroll = drawn.inScroll;
+    if (const std::string* text = ModelText(object)) last.text = *text;
+    last.mark = drawn.mark;
+    if (const auto* button = object.ElementAs<ButtonElement>())
+        last.accessibleName = button->accessibleName;
+    if (const auto* label = object.ElementAs<LabelElement>()) last.colour = label->colour;
+    if (const auto* picture = object.ElementAs<PictureElement>()) last.colour = picture->colour;
+    if (const auto* chart = object.ElementAs<ChartElement>()) last.chart = *chart;
+    if (drawn.kind == DrawnKind::Table && options_.tableRows) {
+        last.table = ReadTable(world_, drawn.id);
+        last.rows = DrawnRows(world_, last.table);
+        drawn.rows = last.rows;
+        last.given = Parts().rowsLater ? last.rows : std::vector<bool>(last.rows.size(), true);
+        last.textSize = TableTextSize(world_, last.table);
+        drawn.textSize = last.textSize;
+    }
+    return last;
+}
+
+void ScreenChanges::BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added) {
+    last.deferred = false;
+    const ScreenObject& object = *world_.Find(last.id);
+    DrawnObject root;
+    root.id = last.id;
+    root.parent = object.parent;
+    root.kind = last.kind;
+    root.model = &object;
+    root.inScroll = last.inScroll;  // its children lie where it lies
+    change.built = DrawnSubtree(world_, root, Parts());
+    for (DrawnObject& drawn : change.built) added.push_back(Track(drawn));
+}
+
+void ScreenChanges::GiveRows(Last& last, ViewChange& change, std::vector<Last>& added) {
+    DrawnObject table;
+    table.id = last.id;
+    table.kind = last.kind;
+    table.inScroll = last.inScroll;
+    for (std::size_t r = 0; r < last.rows.size() && r < last.given.size(); ++r) {
+        if (!last.rows[r] || last.given[r]) continue;
+        last.given[r] = true;
+        for (DrawnObject& cell : DrawnRowCells(world_, table, last.table, r)) {
+            added.push_back(Track(cell));
+            change.built.push_back(std::move(cell));
+        }
+    }
 }
 
 void ScreenChanges::Compare(Last& last, const ScreenObject& object, ViewChange& change) {
@@ -114,6 +151,7 @@ std::vector<ViewChange> ScreenChanges::Changes() {
     const World::FocusRequest focus = world_.LastFocus();
     const bool focusing = focus.serial != focused_;
     focused_ = focus.serial;
+    std::vector<Last> added;  // the objects of the deferred containers shown in this frame
     for (Last& last : last_) {
         ViewChange change;
         change.id = last.id;
@@ -126,11 +164,40 @@ std::vector<ViewChange> ScreenChanges::Changes() {
             last.shown = false;
         } else {
             Compare(last, *object, change);
+            if (last.deferred && last.shown) BuildDeferred(last, change, added);
+            if (change.rows) GiveRows(last, change, added);
         }
         if (Changed(change)) changes.push_back(std::move(change));
     }
+    for (Last& last : added) {
+        // Built as the model stands: only a request of this frame is left to tell.
+        ViewChange change;
+        change.id = last.id;
+        change.reveal = revealing && last.id == reveal.id;
+        change.focus = focusing && last.id == focus.id;
+        if (Changed(change)) changes.push_back(std::move(change));
+    }
+    last_.insert(last_.end(), std::make_move_iterator(added.begin()),
+                 std::make_move_iterator(added.end()));
     if (std::exchange(cellsChanged_, false)) CompareTextSizes(changes);
     return changes;
+}
+
+std::optional<ViewChange> ScreenChanges::GiveAhead() {
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        if (!last_[i].deferred) continue;
+        const ScreenObject* object = world_.Find(last_[i].id);
+        if (object == nullptr || object->dying) continue;
+        // Built as the model stands now: the next Changes() compares from there.
+        ViewChange change;
+        change.id = last_[i].id;
+        std::vector<Last> added;
+        BuildDeferred(last_[i], change, added);
+        last_.insert(last_.end(), std::make_move_iterator(added.begin()),
+                     std::make_move_iterator(added.end()));
+        return change;
+    }
+    return std::nullopt;
 }
 
 void ScreenChanges::CompareTextSizes(std::vector<ViewChange>& changes) {

@@ -30,6 +30,11 @@ struct ViewChange {
     bool focus = false;
     // A button's spoken name changed (empty: its caption says it).
     std::optional<std::string> accessibleName;
+    // A deferred container (DrawnObject::deferred) shown for the first time: its drawn objects,
+    // parents before children, to build into it before it shows; or a table's cells of the rows
+    // it draws for the first time (each cell's place in DrawnObject::record and column). Their
+    // own changes of the same frame (a reveal, a focus) follow it.
+    std::vector<DrawnObject> built;
 };
 
 // The drawn tree of the active screen once per screen generation, then after each frame only
@@ -40,6 +45,10 @@ public:
     struct Options {
         // Follow which records of each table are drawn, and the size of its texts.
         bool tableRows = false;
+        // The tree in parts (TreeParts): the children of a hidden container given when it is
+        // first shown, and with tableRows a table's cells when their row is first drawn
+        // (ViewChange::built); or every object at once.
+        bool inParts = true;
     };
     ScreenChanges(const World& world, Options options) : world_(world), options_(options) {}
 
@@ -47,6 +56,10 @@ public:
     bool Stale() const;
     std::vector<DrawnObject> Tree();
     std::vector<ViewChange> Changes();
+    // The next deferred container's objects given ahead, while the front end has nothing else to
+    // do, the container still hidden (ViewChange::built): a front end that builds them then has
+    // them ready when the model shows it. None once every part is given.
+    std::optional<ViewChange> GiveAhead();
     // A field shows `text` already (the user typed it): no change to send when the model has it.
     void Shown(ObjectId field, const std::string& text);
 
@@ -61,12 +74,22 @@ private:
         std::string mark;            // a field's
         std::string accessibleName;  // a button's
         Rgba colour;
-        TableCells table;        // a table's cells (when its rows are followed)
-        std::vector<bool> rows;  // and which of its records are drawn
-        int textSize = 0;        // and the size of its texts
+        TableCells table;         // a table's cells (when its rows are followed)
+        std::vector<bool> rows;   // and which of its records are drawn
+        std::vector<bool> given;  // and whose cells the front ends have
+        int textSize = 0;         // and the size of its texts
         ChartElement chart;
+        bool deferred = false;  // a hidden container whose children are not drawn yet
+        bool inScroll = false;  // and whether it lies in a scroll area, as its children do
     };
+    // What is kept of a drawn object to compare it with the model after each frame.
+    Last Track(DrawnObject& drawn);
     void Compare(Last& last, const ScreenObject& object, ViewChange& change);
+    // A deferred container just shown: its subtree, tracked from now on (into `added`).
+    void BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added);
+    // A table's rows drawn for the first time: their cells, tracked from now on.
+    void GiveRows(Last& last, ViewChange& change, std::vector<Last>& added);
+    TreeParts Parts() const;
     // After a cell's text changed: each table's texts' size, told where it changed.
     void CompareTextSizes(std::vector<ViewChange>& changes);
 

@@ -110,6 +110,7 @@ void ContainerKeys(JsonWriter& json, const DrawnObject& drawn, const ContainerEl
     if (drawn.kind == DrawnKind::Table) TableKeys(json, drawn, container);
     if (!drawn.pageTitle.empty()) json.String("pageTitle", drawn.pageTitle);
     if (drawn.widens) json.Bool("widens", true);
+    if (drawn.deferred) json.Bool("deferred", true);
 }
 
 void LabelKeys(JsonWriter& json, const DrawnObject& drawn, const LabelElement& label) {
@@ -121,6 +122,14 @@ void LabelKeys(JsonWriter& json, const DrawnObject& drawn, const LabelElement& l
         json.String("announcement", AnnouncementName(label.announcement));
     }
     if (label.action) json.Bool("pressable", true);
+    if (drawn.tableCell) {
+        // Where it goes in its table, its row given or not before it.
+        json.Key("cell");
+        json.BeginArray();
+        json.Int(drawn.record);
+        json.Int(drawn.column);
+        json.EndArray();
+    }
 }
 
 void InputKeys(JsonWriter& json, const DrawnObject& drawn, const InputElement& input) {
@@ -195,6 +204,12 @@ void ChangeJson(JsonWriter& json, const view::ViewChange& change) {
     if (change.reveal) json.Bool("reveal", true);
     if (change.focus) json.Bool("focus", true);
     if (change.accessibleName) json.String("accessibleName", *change.accessibleName);
+    if (!change.built.empty()) {
+        json.Key("built");
+        json.BeginArray();
+        for (const DrawnObject& drawn : change.built) Entry(json, drawn);
+        json.EndArray();
+    }
     json.Unsigned("id", Key(change.id));
     json.EndObject();
 }

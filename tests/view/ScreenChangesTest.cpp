@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -181,6 +182,119 @@ TEST(ScreenChangesTest, ATablesRowsAndAChartAreToldWhenTheModelRedrawsThem) {
     }
     EXPECT_TRUE(rows);
     EXPECT_TRUE(chart);
+}
+
+// Where a drawn object goes and how, to compare a tree given in parts with the whole one.
+std::string Drawn(const DrawnObject& drawn) {
+    return std::to_string(static_cast<std::uint64_t>(drawn.id)) + " " +
+           std::to_string(static_cast<std::uint64_t>(drawn.parent)) + " " +
+           std::to_string(static_cast<int>(drawn.kind)) + " " + std::to_string(drawn.inScroll) +
+           std::to_string(drawn.inRow) + std::to_string(drawn.tableCell) +
+           std::to_string(drawn.widens) + " " +
+           std::to_string(static_cast<std::uint64_t>(drawn.caption)) + " " +
+           std::to_string(drawn.record) + "," + std::to_string(drawn.column);
+}
+
+// The plan screen's hidden parts (the plan's tables, the dérogatoire, the comparison) come only
+// when they first show, and a table's cells when their row is first drawn, as the model stands
+// then; in the end the front ends have been given every object the whole tree has, each as the
+// whole tree draws it (in its place in its table), parents before children.
+TEST(ScreenChangesTest, AHiddenContainersObjectsComeWhenItFirstShows) {
+    testing::TestApp app;
+    ScreenChanges changes(app.world(), {.tableRows = true});
+    app.Open("PlanComptable");
+    std::vector<DrawnObject> given = changes.Tree();
+    const auto named = [&](const std::string& name) {
+        return std::find_if(given.begin(), given.end(),
+                            [&](const DrawnObject& drawn) { return drawn.model->name == name; });
+    };
+    ASSERT_NE(named("resultat"), given.end());
+    EXPECT_TRUE(named("resultat")->deferred);
+    EXPECT_EQ(named("vna[0]"), given.end()) << "no cell of the plan before it is computed";
+    EXPECT_TRUE(named("body")->widens) << "the page widens for the tables it will show";
+    EXPECT_LT(given.size(), 400u);
+
+    std::set<ObjectId> have;
+    for (const DrawnObject& drawn : given) have.insert(drawn.id);
+    const auto take = [&](std::vector<ViewChange> changed) {
+        for (ViewChange& change : changed) {
+            EXPECT_TRUE(change.built.empty() || have.contains(change.id)) << "built into nothing";
+            for (DrawnObject& drawn : change.built) {
+                EXPECT_TRUE(have.contains(drawn.parent)) << drawn.model->name;
+                EXPECT_TRUE(have.insert(drawn.id).second) << "given twice: " << drawn.model->name;
+                given.push_back(std::move(drawn));
+            }
+        }
+    };
+    app.Type("valeurOrigine", "1 500 000");
+    app.Type("miseEnService", "15/03/2019");
+    app.Type("duree", "30");
+    app.Press("PlanComptable.Calculer");
+    take(changes.Changes());
+    ASSERT_NE(named("vna[30]"), given.end());
+    EXPECT_FALSE(named("vna[30]")->text.empty()) << "built as the model stands";
+    EXPECT_EQ(named("vna[30]")->record, 30);
+    EXPECT_EQ(named("vna[31]"), given.end()) << "no cell of a row past the plan's end";
+    EXPECT_TRUE(named("resultatComparaison")->deferred);
+    app.Press("ComparaisonDesPlans.Comparer");
+    take(changes.Changes());
+    ASSERT_NE(named("annuiteB[0]"), given.end());
+    EXPECT_FALSE(named("annuiteB[0]")->text.empty());
+    EXPECT_TRUE(changes.Changes().empty()) << "built once";
+
+    // Everything shown and every row drawn at last: the parts given are the whole tree.
+    for (ObjectId id : app.world().Objects()) {
+        ScreenObject& object = app.world().Get(id);
+        object.shown = true;
+        if (auto* label = object.ElementAs<LabelElement>(); label && label->text.empty()) {
+            label->text = "1";
+        }
+    }
+    take(changes.Changes());
+    std::vector<DrawnObject> whole = DrawnTree(app.world());
+    std::vector<std::string> wanted;
+    std::vector<std::string> got;
+    for (const DrawnObject& drawn : whole) wanted.push_back(Drawn(drawn));
+    for (const DrawnObject& drawn : given) got.push_back(Drawn(drawn));
+    std::sort(wanted.begin(), wanted.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got.size(), wanted.size());
+    EXPECT_TRUE(got == wanted);
+}
+
+// Given ahead, one hidden part at a time, the parts are there when the model shows them: the
+// press then changes the texts and shown flags only, as if every object had been drawn at once.
+TEST(ScreenChangesTest, HiddenPartsGivenAheadStayHiddenAndComeOnce) {
+    testing::TestApp app;
+    ScreenChanges changes(app.world(), {});
+    app.Open("PlanComptable");
+    std::set<ObjectId> have;
+    for (const DrawnObject& drawn : changes.Tree()) have.insert(drawn.id);
+    std::size_t parts = 0;
+    while (std::optional<ViewChange> ahead = changes.GiveAhead()) {
+        ++parts;
+        EXPECT_TRUE(have.contains(ahead->id));
+        EXPECT_FALSE(ahead->shown) << "still hidden";
+        for (const DrawnObject& drawn : ahead->built) {
+            EXPECT_TRUE(have.contains(drawn.parent)) << drawn.model->name;
+            have.insert(drawn.id);
+        }
+        ASSERT_LT(parts, 50u);
+    }
+    EXPECT_GE(parts, 3u) << "the result, then the parts hidden inside it";
+    EXPECT_EQ(have.size(), DrawnTree(app.world()).size()) << "every object given";
+    EXPECT_TRUE(changes.Changes().empty()) << "nothing changed meanwhile";
+
+    app.Type("valeurOrigine", "1 500 000");
+    app.Type("miseEnService", "15/03/2019");
+    app.Type("duree", "30");
+    app.Press("PlanComptable.Calculer");
+    bool shown = false;
+    for (const ViewChange& change : changes.Changes()) {
+        EXPECT_TRUE(change.built.empty());
+        shown = shown || (change.id == app.Named("resultat") && change.shown == true);
+    }
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

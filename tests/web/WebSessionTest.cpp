@@ -54,6 +54,21 @@ protected:
         return Json::object({{"id", 0.0}});
     }
     double IdOf(const std::string& name) { return Entry(name)["id"].get<double>(); }
+    // A hidden container's objects, sent when it first shows: the model shows it, and the
+    // entry named `name` is taken from the change that builds them.
+    Json BuiltEntry(const std::string& container, const std::string& name) {
+        const Json holder = Entry(container);
+        EXPECT_EQ(holder["deferred"], true) << container;
+        session.world().Get(static_cast<ObjectId>(holder["id"].get<std::uint64_t>())).shown = true;
+        for (const Json& change : Json::parse(session.Changes())) {
+            if (change["id"] != holder["id"] || !change.contains("built")) continue;
+            for (const Json& object : change["built"]) {
+                if (object["name"] == name) return object;
+            }
+        }
+        ADD_FAILURE() << "no object named " << name << " built in " << container;
+        return Json::object({{"id", 0.0}});
+    }
     // The worked example's table screen (5 years, 15/03/19, VO 700).
     void OpenTable(const char* button) {
         Open("Formulaire");
@@ -268,8 +283,8 @@ TEST_F(PageSession, TheScreenSaysWhatTheModelSaysOfNamesDutiesAndAnnouncements) 
 TEST_F(PageSession, TextsAreSentWithTheSpacesThatMustNotBreak) {
     Open("Exercice4");
     const std::string kNoBreak = "\xC2\xA0";
-    // The note comes with the solution: its text is in the screen from the start.
-    EXPECT_NE(Entry("correction.fin")["text"].get<std::string>().find(
+    // The note comes with the solution: its text with the panel, when it first shows.
+    EXPECT_NE(BuiltEntry("image", "correction.fin")["text"].get<std::string>().find(
                   "\xC2\xAB" + kNoBreak + "<" + kNoBreak + "Menu" + kNoBreak + "\xC2\xBB"),
               std::string::npos);
     // A changed text too; the model keeps its own.
@@ -329,7 +344,7 @@ TEST_F(PageSession, ATableComesWithItsHintsAndTheRowsItDraws) {
 // The journal's column of words reads from the left, its heading too, as the model says.
 TEST_F(PageSession, TheJournalsColumnOfWordsIsHeadedFromTheLeft) {
     Open("PlanComptable");
-    EXPECT_EQ(Entry("journalGrille.grille")["table"],
+    EXPECT_EQ(BuiltEntry("resultat", "journalGrille.grille")["table"],
               Json::parse(R"({"frozenColumns": 1, "labelColumns": 1, "wordColumns": [4],
                               "leftHeadings": [4]})"));
 }
@@ -369,9 +384,12 @@ TEST_F(PageSession, ACellPressShowsTheRunnersExplanationAndAnEmptyCellClosesIt) 
             EXPECT_EQ(sent(), WithNoBreakSpaces(expected)) << cell;
         }
         EXPECT_EQ(pressed + 1, dumps.size());
-        // An empty cell closes the explanation, as the runner does; what is no cell is not
+        // An empty cell closes the explanation, as the runner does (the page is not given the
+        // cells of a row it does not draw: pressed by the model's id); what is no cell is not
         // pressed.
-        EXPECT_TRUE(session.PressCell(IdOf("amo9")));
+        EXPECT_FALSE(screen.find("\"amo9\"") != std::string::npos);
+        EXPECT_TRUE(session.PressCell(
+            static_cast<double>(static_cast<std::uint64_t>(session.world().FindByName("amo9")))));
         RunFor(20.0);
         const std::string introduction = dumps.back()["labels"]["explication"];
         EXPECT_EQ(sent(), WithNoBreakSpaces(introduction));

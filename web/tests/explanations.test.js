@@ -1,7 +1,8 @@
 // Explaining a cell in the browser: a click on a filled cell of either table (the grid, the rate
 // header, the degressive rate columns), or Enter or Space on it from the keyboard, shows in
-// `explication` the native runner's text for the same presses, in the ',' locale; an empty cell
-// explains nothing and closes the explanation, as the close button does. Each table is one tab stop
+// `explication` the native runner's text for the same presses, in the ',' locale; a row with
+// nothing in it is not in the page, so nothing there can be pressed (the model's press of an
+// empty cell closes the explanation: tests/web/WebSessionTest.cpp). Each table is one tab stop
 // whose filled cells the arrow keys, Home and End move between; each cell is a button named by
 // its figure.
 import assert from "node:assert/strict";
@@ -56,21 +57,14 @@ for (const [button, screen, cells] of [
     // The panel is read out when it changes: the focus stays on the cell.
     assert.equal(await app.page.locator(named("explication")).getAttribute("aria-live"), "polite");
 
-    // A cell with nothing in it explains nothing: no button to press, and the model's press on it
-    // closes the explanation shown, which was another cell's.
+    // A row with nothing in it is not drawn, and its cells are not in the page: no button to
+    // focus or press.
     const empty = await app.page.evaluate(() => {
       const { renderer } = window.amortissements;
-      const bound = [...renderer.bound.entries()].find(([, entry]) => entry.object.name === "amo9");
-      if (!bound) return null;
-      const cell = bound[1].element;
-      // As a press of it would come: through the page's input into the model.
-      renderer.callbacks.pressCell(bound[0]);
-      return { focusable: [...cell.querySelectorAll("button")].some((b) => !b.hidden) };
+      return [...renderer.bound.values()].some((entry) => entry.object.name === "amo9") ||
+        document.querySelector('[data-name="amo9"]') !== null;
     });
-    assert.deepEqual(empty, { focusable: false });
-    await app.run(50);
-    assert.equal(await app.text("explication"), shown(dumps[0].labels.explication), "closed by the empty cell");
-    assert.equal(await app.visible("ExplicationDuTableau.Fermer"), false);
+    assert.equal(empty, false, "no element of an empty row");
 
     await app.click(names[0]);
     await app.click("ExplicationDuTableau.Fermer");

@@ -36,7 +36,12 @@ for (const [separator, button, screen] of [[",", "PageLoad.Verification", "Resul
       assert.equal(await app.text(name), shown(expected.labels[name]), name);
       if (/^(date|vo|Taux|amo|cumamo|vna)[0-9]+$/.test(name)) cells += 1;
     }
-    assert.equal(cells, 66, "every cell of the grid compared");
+    // The page holds the cells of the rows drawn, those with a figure; an empty row has none.
+    const stems = ["date", "vo", "Taux", "amo", "cumamo", "vna"];
+    const drawn = Array.from({ length: 11 }, (_, k) => k + 1)
+      .filter((k) => stems.some((stem) => expected.labels[`${stem}${k}`] !== ""));
+    assert.ok(drawn.length >= 5 && drawn.length < 11);
+    assert.equal(cells, 6 * drawn.length, "every cell of the rows drawn compared");
     assert.ok(expected.labels.vna1.includes(separator) || separator === ".");
     assert.equal(await app.visible("ExportDuTableau.Exporter"), true);
     assert.equal(await app.visible("ExportDuTableau.Imprimer"), true);
@@ -108,8 +113,9 @@ for (const vo of ["700", "1234567"]) {
       assert.ok(plan.scrollWidth <= plan.clientWidth, `${screen}: ${plan.scrollWidth} px in ${plan.clientWidth}`);
       assert.deepEqual(plan.headers.map((cell) => [cell.tag, cell.scope, cell.text]),
                        ["Période", "VO", "Taux", "Annuité", "Cumul", "VNA"].map((text) => ["TH", "col", text]));
-      assert.deepEqual(plan.rowHeaders, Array(11).fill("TH row"));
-      assert.deepEqual(plan.shown, Array.from({ length: 11 }, (_, row) => row < /** @type {number} */ (drawn)));
+      // The rows drawn, each named by its period; the empty ones are not in the page.
+      assert.deepEqual(plan.rowHeaders, Array(drawn).fill("TH row"));
+      assert.deepEqual(plan.shown, Array(drawn).fill(true));
       assert.equal(plan.position, "sticky");
       assert.deepEqual(await fontSizes(app), { period: "12px", figure: "12px" }, "the tables' size");
       assert.equal(plan.tabIndex, -1, "nothing to scroll: no tab stop");
@@ -121,7 +127,7 @@ for (const vo of ["700", "1234567"]) {
         assert.deepEqual(rates.headers.map((cell) => cell.text),
                          ["Année", "Taux linéaire restant", "Taux dégressif", "Taux retenu"]);
         // The year numbers only name their rows: a year without rates is not drawn.
-        assert.deepEqual(rates.shown, Array.from({ length: 11 }, (_, row) => row < 5));
+        assert.deepEqual(rates.shown, Array(5).fill(true));
       }
       await app.close();
     }
