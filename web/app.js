@@ -50,8 +50,9 @@ const kPictures = new Map(Object.entries(/** @type {Record<string, string>} */ (
  * What a frame or an event leaves to draw: the screen anew after a load, else what changed; the
  * adverts when they changed; a message when an action failed inside the module.
  * @param {App} app @param {DomRenderer} renderer @param {BackButton} backButton @param {AdViews} adViews
+ * @param {() => void} built  called after a screen is built
  */
-function syncer(app, renderer, backButton, adViews) {
+function syncer(app, renderer, backButton, adViews, built) {
   let adsVersion = -1;
   let internalErrors = 0;
   let firstScreen = true;
@@ -59,6 +60,7 @@ function syncer(app, renderer, backButton, adViews) {
     if (app.screenChanged()) {
       renderer.build(JSON.parse(app.screen()));
       backButton.screenLoaded(app.screenName(), app.hasWayBack());
+      built();
       if (firstScreen) {
         firstScreen = false;
         markPainted("amort:first-screen");
@@ -152,8 +154,24 @@ function run(module, app) {
   const escape = () => input(() => app.escape());
   const adViews = new AdViews(closeAdvert, (shown) => backButton.advertChanged(shown));
   const backButton = new BackButton(goBack, closeAdvert);
+  // A screen's hidden parts, built while the page is idle, one at a time (the module's ahead()):
+  // the model shows them then without a build of their elements (a plan's tables, its
+  // comparison). A new screen stops it.
+  const idle = (/** @type {() => void} */ call) =>
+    "requestIdleCallback" in window ? requestIdleCallback(call, { timeout: 1000 }) : setTimeout(call, 100);
+  const buildAhead = () => {
+    const screenBuilt = renderer.builds;
+    const next = () => {
+      if (renderer.builds !== screenBuilt || failure.stopped) return;
+      const part = guard(() => app.ahead());
+      if (!part) return;
+      guard(() => renderer.apply([JSON.parse(part)]));
+      idle(next);
+    };
+    idle(next);
+  };
   // The DOM in step with the model after a frame or an event.
-  const sync = syncer(app, renderer, backButton, adViews);
+  const sync = syncer(app, renderer, backButton, adViews, buildAhead);
   followKeys({
     advertShown: () => adViews.interstitialShown,
     closeAdvert,

@@ -14,6 +14,8 @@ export interface App {
   screenChanged(): boolean;
   screen(): string;
   changes(): string;
+  // The next hidden part of the screen to build while idle, a Change with "built" ("": none).
+  ahead(): string;
   screenName(): string;
   hasWayBack(): boolean;
   adsVersion(): number;

@@ -45,7 +45,7 @@ std::vector<DrawnObject> ScreenChanges::Tree() {
     last_.clear();
     std::vector<DrawnObject> tree = DrawnTree(world_, Parts());
     last_.reserve(tree.size());
-    for (DrawnObject& drawn : tree) last_.push_back(Track(drawn));
+    for (DrawnObject& drawn : tree) last_.push_back(Track(drawn, Parts()));
     return tree;
 }
 
@@ -53,7 +53,7 @@ TreeParts ScreenChanges::Parts() const {
     return {.hiddenLater = options_.inParts, .rowsLater = options_.inParts && options_.tableRows};
 }
 
-ScreenChanges::Last ScreenChanges::Track(DrawnObject& drawn) {
+ScreenChanges::Last ScreenChanges::Track(DrawnObject& drawn, TreeParts parts) {
     const ScreenObject& object = *drawn.model;
     Last last;
     last.id = drawn.id;
@@ -73,14 +73,15 @@ ScreenChanges::Last ScreenChanges::Track(DrawnObject& drawn) {
         last.table = ReadTable(world_, drawn.id);
         last.rows = DrawnRows(world_, last.table);
         drawn.rows = last.rows;
-        last.given = Parts().rowsLater ? last.rows : std::vector<bool>(last.rows.size(), true);
+        last.given = parts.rowsLater ? last.rows : std::vector<bool>(last.rows.size(), true);
         last.textSize = TableTextSize(world_, last.table);
         drawn.textSize = last.textSize;
     }
     return last;
 }
 
-void ScreenChanges::BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added) {
+void ScreenChanges::BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added,
+                                  TreeParts parts) {
     last.deferred = false;
     const ScreenObject& object = *world_.Find(last.id);
     DrawnObject root;
@@ -89,8 +90,8 @@ void ScreenChanges::BuildDeferred(Last& last, ViewChange& change, std::vector<La
     root.kind = last.kind;
     root.model = &object;
     root.inScroll = last.inScroll;  // its children lie where it lies
-    change.built = DrawnSubtree(world_, root, Parts());
-    for (DrawnObject& drawn : change.built) added.push_back(Track(drawn));
+    change.built = DrawnSubtree(world_, root, parts);
+    for (DrawnObject& drawn : change.built) added.push_back(Track(drawn, parts));
 }
 
 void ScreenChanges::GiveRows(Last& last, ViewChange& change, std::vector<Last>& added) {
@@ -102,7 +103,7 @@ void ScreenChanges::GiveRows(Last& last, ViewChange& change, std::vector<Last>& 
         if (!last.rows[r] || last.given[r]) continue;
         last.given[r] = true;
         for (DrawnObject& cell : DrawnRowCells(world_, table, last.table, r)) {
-            added.push_back(Track(cell));
+            added.push_back(Track(cell, Parts()));
             change.built.push_back(std::move(cell));
         }
     }
@@ -164,7 +165,7 @@ std::vector<ViewChange> ScreenChanges::Changes() {
             last.shown = false;
         } else {
             Compare(last, *object, change);
-            if (last.deferred && last.shown) BuildDeferred(last, change, added);
+            if (last.deferred && last.shown) BuildDeferred(last, change, added, Parts());
             if (change.rows) GiveRows(last, change, added);
         }
         if (Changed(change)) changes.push_back(std::move(change));
@@ -184,6 +185,7 @@ std::vector<ViewChange> ScreenChanges::Changes() {
 }
 
 std::optional<ViewChange> ScreenChanges::GiveAhead() {
+    if (Stale()) return std::nullopt;  // the screen is to be built anew first
     for (std::size_t i = 0; i < last_.size(); ++i) {
         if (!last_[i].deferred) continue;
         const ScreenObject* object = world_.Find(last_[i].id);
@@ -192,7 +194,8 @@ std::optional<ViewChange> ScreenChanges::GiveAhead() {
         ViewChange change;
         change.id = last_[i].id;
         std::vector<Last> added;
-        BuildDeferred(last_[i], change, added);
+        // Its tables' rows whole: built while idle, every row the model may fill is ready.
+        BuildDeferred(last_[i], change, added, {.hiddenLater = true, .rowsLater = false});
         last_.insert(last_.end(), std::make_move_iterator(added.begin()),
                      std::make_move_iterator(added.end()));
         return change;

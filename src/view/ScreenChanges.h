@@ -57,8 +57,9 @@ public:
     std::vector<DrawnObject> Tree();
     std::vector<ViewChange> Changes();
     // The next deferred container's objects given ahead, while the front end has nothing else to
-    // do, the container still hidden (ViewChange::built): a front end that builds them then has
-    // them ready when the model shows it. None once every part is given.
+    // do, the container still hidden (ViewChange::built), its tables' rows whole: a front end
+    // that builds them then has them ready when the model shows it. None once every part is
+    // given.
     std::optional<ViewChange> GiveAhead();
     // A field shows `text` already (the user typed it): no change to send when the model has it.
     void Shown(ObjectId field, const std::string& text);
@@ -83,10 +84,10 @@ private:
         bool inScroll = false;  // and whether it lies in a scroll area, as its children do
     };
     // What is kept of a drawn object to compare it with the model after each frame.
-    Last Track(DrawnObject& drawn);
+    Last Track(DrawnObject& drawn, TreeParts parts);
     void Compare(Last& last, const ScreenObject& object, ViewChange& change);
     // A deferred container just shown: its subtree, tracked from now on (into `added`).
-    void BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added);
+    void BuildDeferred(Last& last, ViewChange& change, std::vector<Last>& added, TreeParts parts);
     // A table's rows drawn for the first time: their cells, tracked from now on.
     void GiveRows(Last& last, ViewChange& change, std::vector<Last>& added);
     TreeParts Parts() const;

@@ -225,6 +225,14 @@ std::string ScreenMirror::Screen() {
     return json.Take();
 }
 
+std::string ScreenMirror::Ahead() {
+    const std::optional<view::ViewChange> ahead = changes_.GiveAhead();
+    if (!ahead) return {};
+    JsonWriter json;
+    ChangeJson(json, *ahead);
+    return json.Take();
+}
+
 std::string ScreenMirror::Changes() {
     JsonWriter json;
     json.BeginArray();

@@ -44,6 +44,9 @@ public:
     // true on the one to take the keyboard focus, "accessibleName" a button's new spoken name,
     // "built" the objects of a deferred container shown for the first time.
     std::string Changes();
+    // The next hidden part of the screen given ahead (view::ScreenChanges::GiveAhead), as one
+    // change of Changes() with its "built" and no "shown"; "" once every part is given.
+    std::string Ahead();
 
 private:
     view::ScreenChanges changes_;

@@ -75,6 +75,8 @@ public:
     bool ScreenChanged() const { return mirror_.Stale(); }
     std::string Screen() { return mirror_.Screen(); }
     std::string Changes() { return mirror_.Changes(); }
+    // The next hidden part of the screen, for the page to build while it is idle ("": none).
+    std::string Ahead() { return mirror_.Ahead(); }
     const std::string& ScreenName() const { return world_.ActiveName(); }
     bool HasWayBack() const;
 

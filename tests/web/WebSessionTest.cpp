@@ -349,6 +349,44 @@ TEST_F(PageSession, TheJournalsColumnOfWordsIsHeadedFromTheLeft) {
                               "leftHeadings": [4]})"));
 }
 
+// The plan screen's hidden parts come ahead, one at a time, while the page is idle: each a
+// change that builds into its container (still hidden), its tables' rows whole; then none, and
+// « Calculer le plan » only fills and shows what is built.
+TEST_F(PageSession, TheHiddenPartsComeAheadOnceAndThePressOnlyFillsThem) {
+    Open("PlanComptable");
+    std::set<std::string> names;
+    std::set<std::uint64_t> ids;  // of the objects the page has, where a part can go
+    for (const Json& object : Json::parse(screen)) {
+        names.insert(object["name"]);
+        ids.insert(object["id"].get<std::uint64_t>());
+    }
+    EXPECT_FALSE(names.contains("vna[0]"));
+    std::size_t parts = 0;
+    for (std::string ahead = session.Ahead(); !ahead.empty(); ahead = session.Ahead()) {
+        const Json part = Json::parse(ahead);
+        EXPECT_FALSE(part.contains("shown")) << "still hidden";
+        EXPECT_TRUE(ids.contains(part["id"].get<std::uint64_t>())) << "built into nothing";
+        for (const Json& object : part["built"]) {
+            EXPECT_TRUE(names.insert(object["name"]).second) << "given twice: " << object["name"];
+            ids.insert(object["id"].get<std::uint64_t>());
+        }
+        ASSERT_LT(++parts, 50u);
+    }
+    EXPECT_TRUE(names.contains("vna[100]")) << "every row of the plan's grid, ready";
+    EXPECT_TRUE(names.contains("annuiteB[101]")) << "and of the comparison's";
+    EXPECT_EQ(session.Changes(), "[]");
+
+    session.SetInputText(IdOf("valeurOrigine"), "1 500 000");
+    session.SetInputText(IdOf("miseEnService"), "15/03/2019");
+    session.SetInputText(IdOf("duree"), "30");
+    session.Changes();
+    ASSERT_TRUE(session.Press(IdOf("PlanComptable.Calculer")));
+    RunFor(20.0);
+    const std::string changes = session.Changes();
+    EXPECT_EQ(changes.find("\"built\""), std::string::npos);
+    EXPECT_NE(changes.find("\"rows\""), std::string::npos);
+}
+
 TEST_F(PageSession, ACellPressShowsTheRunnersExplanationAndAnEmptyCellClosesIt) {
     struct Screen {
         const char* button;

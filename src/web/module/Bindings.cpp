@@ -32,6 +32,7 @@ public:
     bool ScreenChanged() const { return session_.ScreenChanged(); }
     std::string Screen() { return session_.Screen(); }
     std::string Changes() { return session_.Changes(); }
+    std::string Ahead() { return session_.Ahead(); }
     std::string ScreenName() const { return session_.ScreenName(); }
     bool HasWayBack() const { return session_.HasWayBack(); }
     double AdsVersion() const { return static_cast<double>(session_.AdsVersion()); }
@@ -67,6 +68,7 @@ EMSCRIPTEN_BINDINGS(amortissements) {
         .function("screenChanged", &App::ScreenChanged)
         .function("screen", &App::Screen)
         .function("changes", &App::Changes)
+        .function("ahead", &App::Ahead)
         .function("screenName", &App::ScreenName)
         .function("hasWayBack", &App::HasWayBack)
         .function("adsVersion", &App::AdsVersion)
