@@ -139,23 +139,28 @@ void JsonWriter::Put(std::string_view bytes) {
 }
 
 void JsonWriter::BeginObject() {
-    Put("{");
-    needsComma_ = false;
+    Open('{');
 }
 
 void JsonWriter::EndObject() {
-    *Room(1) = '}';
-    ++size_;
-    needsComma_ = true;
+    Close('}');
 }
 
 void JsonWriter::BeginArray() {
-    Put("[");
-    needsComma_ = false;
+    Open('[');
 }
 
 void JsonWriter::EndArray() {
-    *Room(1) = ']';
+    Close(']');
+}
+
+void JsonWriter::Open(char bracket) {
+    Put(std::string_view(&bracket, 1));
+    needsComma_ = false;
+}
+
+void JsonWriter::Close(char bracket) {
+    *Room(1) = bracket;
     ++size_;
     needsComma_ = true;
 }

@@ -59,6 +59,9 @@ private:
     }
     // `bytes` as they are, after a comma where one is due.
     void Put(std::string_view bytes);
+    // A container's opening bracket (a value: after a comma) and its closing one.
+    void Open(char bracket);
+    void Close(char bracket);
 
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
